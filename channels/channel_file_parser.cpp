@@ -1,0 +1,111 @@
+#include "channels/channel_file_parser.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "channels/byte_form.h"
+#include "channels/channel_text.h"
+#include "radio/controls.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+using channel_text::contains;
+using channel_text::upper;
+
+constexpr int kHighestChannel = 999;
+
+// The texts a field is tested for, in order; the last one it contains wins.
+std::string mapByContainment(const std::string& field, std::initializer_list<const char*> tests) {
+  std::string result = field;
+  for (const char* test : tests)
+    if (contains(field, test)) result = test;
+  return result;
+}
+
+std::string mapAgc(const std::string& field) {
+  std::string result = field;
+  if (contains(field, "OFF")) result = "OFF";
+  if (contains(field, "F") && !contains(field, "OFF")) result = "F";
+  if (contains(field, "S")) result = "S";
+  return result;
+}
+
+// A header keeps its "CH"; any other channel becomes the last 3 characters of its number.
+bool channelField(const std::string& field, std::string& channel) {
+  const std::string text = upper(field);
+  const float value = textToNumber(text);
+  if (contains(text, "CH") && value == 0) {
+    channel = text;
+    return true;
+  }
+  // The receiver has no other channels, and such a number would not survive being cut to 3
+  // characters (1234 would store channel 234).
+  if (value < 0 || value > kHighestChannel || value != std::floor(value)) return false;
+  const std::string number = numberToText(value);
+  channel = number.size() > 3 ? number.substr(number.size() - 3) : number;
+  return true;
+}
+
+bool frequencyField(const std::string& field, std::string& frequencyText) {
+  float mhz = textToNumber(field);
+  RNDFREQ("M", mhz);
+  bool fits = true;
+  frequencyText = layIntoPattern(numberToText(mhz), "  0.00000", 4, &fits);
+  return fits && mhz < 100;
+}
+
+std::string nameField(std::string field) {
+  if (!field.empty() && field.front() == '"') field.erase(0, 1);
+  if (!field.empty() && field.back() == '"') field.pop_back();
+  return field;
+}
+
+}  // namespace
+
+int PARSER2(const std::string& line, ChannelRecord& record) {
+  record.channelText.clear();
+  record.nameText.clear();
+  std::array<std::size_t, kChannelLineFields> commas{};
+  int count = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ',') continue;
+    if (count == kChannelLineFields) return 0;
+    commas[static_cast<std::size_t>(count)] = i;
+    ++count;
+    if (count > 2 && commas[static_cast<std::size_t>(count - 2)] + 1 == i) return 0;
+  }
+  if (count != kChannelLineFields) return 0;
+
+  auto field = [&](int k) {  // fields counted from 1; field 13 runs to the end of the line
+    const std::size_t begin = k == 1 ? 0 : commas[static_cast<std::size_t>(k - 2)] + 1;
+    const std::size_t end = k == 13 ? line.size() : commas[static_cast<std::size_t>(k - 1)];
+    return line.substr(begin, end - begin);
+  };
+
+  ChannelRecord parsed;
+  if (!channelField(field(1), parsed.channelText)) return 0;
+  parsed.units = mapByContainment(upper(field(2)), {"M", "K"});
+  parsed.syncState = mapByContainment(upper(field(3)), {"ON", "OFF"});
+  parsed.memoryLock = mapByContainment(upper(field(4)), {"ON", "OFF"});
+  parsed.noiseBlanker = mapByContainment(upper(field(5)), {"OFF", "N", "W"});
+  parsed.agc = mapAgc(upper(field(6)));
+  parsed.gain = mapByContainment(upper(field(7)), {"OFF", "PRE", "ATTN"});
+  parsed.notchState = mapByContainment(upper(field(8)), {"ON", "OFF"});
+  parsed.antenna = mapByContainment(upper(field(9)), {"1", "VHF", "2"});
+  parsed.mode = mapByContainment(upper(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
+  parsed.bandwidth = mapByContainment(field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
+  if (!frequencyField(field(12), parsed.frequencyText)) return 0;
+  parsed.nameText = nameField(field(13));
+  record = parsed;
+  return kChannelLineFields;
+}
+
+bool isChannelLine(int count, const ChannelRecord& record) {
+  return count == kChannelLineFields && !contains(record.channelText, "CH");
+}
+
+}  // namespace talvor

@@ -1,0 +1,121 @@
+#include "channels/channel_sort.h"
+
+#include <algorithm>
+
+#include "channels/channel_file_parser.h"
+#include "channels/channel_lines.h"
+#include "core/file_items.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr std::size_t kProgressEvery = 2048;
+
+// Counts of marked positions, for "how many distinct higher channels came before".
+class MarkCounter {
+ public:
+  explicit MarkCounter(std::size_t size) : tree_(size + 1, 0) {}
+  void mark(std::size_t index) {
+    for (std::size_t i = index + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
+  }
+  // Marks at positions 0 to index.
+  long upTo(std::size_t index) const {
+    long sum = 0;
+    for (std::size_t i = index + 1; i > 0; i -= i & (~i + 1)) sum += tree_[i];
+    return sum;
+  }
+
+ private:
+  std::vector<long> tree_;
+};
+
+// A pass carries the highest channel so far forward past every lower one, so a line moves
+// one place ahead of one higher channel per pass, and lines of equal channel merge as they
+// meet. The order is complete after as many passes as the most distinct higher channels any
+// line has before it; one pass more finds nothing to move.
+long passesNeeded(const std::vector<float>& keys, const std::vector<std::size_t>& ranks,
+                  std::size_t distinct) {
+  MarkCounter seen(distinct);
+  std::vector<bool> marked(distinct, false);
+  long distinctSeen = 0;
+  long most = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::size_t rank = ranks[i];
+    most = std::max(most, distinctSeen - seen.upTo(rank));
+    if (!marked[rank]) {
+      marked[rank] = true;
+      seen.mark(rank);
+      ++distinctSeen;
+    }
+  }
+  return most + 1;
+}
+
+// Every pass writes a line and the next one reads it back; a few rounds make the line stable.
+ChannelRecord afterPasses(ChannelRecord record, long passes) {
+  for (long pass = 1; pass < passes; ++pass) {
+    ChannelRecord again = record;
+    PARSER2(sortedLine(record), again);
+    if (again == record) break;
+    record = again;
+  }
+  return record;
+}
+
+}  // namespace
+
+SortedChannelFile sortChannelFile(const std::string& contents,
+                                  const std::function<void()>& progress) {
+  auto tick = [&](std::size_t done) {
+    if (progress && done % kProgressEvery == kProgressEvery - 1) progress();
+  };
+
+  // The lines the first pass takes: the first channel line whatever it holds, then every
+  // channel line with its units field filled in.
+  std::vector<ChannelRecord> taken;
+  const std::vector<std::string> lines = splitLines(contents);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    tick(i);
+    ChannelRecord record;
+    if (!isChannelLine(PARSER2(lines[i], record), record)) continue;
+    if (taken.empty() || !record.units.empty()) taken.push_back(std::move(record));
+  }
+
+  SortedChannelFile sorted;
+  if (taken.empty()) return sorted;
+  sorted.anyChannelLine = true;
+
+  std::vector<float> keys;
+  keys.reserve(taken.size());
+  for (const ChannelRecord& record : taken) keys.push_back(textToNumber(record.channelText));
+  std::vector<float> distinctKeys = keys;
+  std::sort(distinctKeys.begin(), distinctKeys.end());
+  distinctKeys.erase(std::unique(distinctKeys.begin(), distinctKeys.end()), distinctKeys.end());
+  std::vector<std::size_t> ranks;
+  ranks.reserve(keys.size());
+  for (float key : keys)
+    ranks.push_back(static_cast<std::size_t>(
+        std::lower_bound(distinctKeys.begin(), distinctKeys.end(), key) - distinctKeys.begin()));
+
+  sorted.passes = passesNeeded(keys, ranks, distinctKeys.size());
+
+  // Of the lines for one channel the last one stays.
+  std::vector<std::size_t> lastOf(distinctKeys.size());
+  for (std::size_t i = 0; i < ranks.size(); ++i) lastOf[ranks[i]] = i;
+
+  int lineCount = 0;
+  for (std::size_t rank = 0; rank < lastOf.size(); ++rank) {
+    tick(rank);
+    const ChannelRecord settled = afterPasses(taken[lastOf[rank]], sorted.passes);
+    const std::string line = sortedLine(settled);
+    appendChannelLine(sorted.text, lineCount, line);
+    ChannelRecord reread = settled;
+    PARSER2(line, reread);
+    sorted.channels.push_back(std::move(reread));
+  }
+  return sorted;
+}
+
+}  // namespace talvor

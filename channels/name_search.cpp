@@ -1,0 +1,122 @@
+#include "channels/name_search.h"
+
+#include "channels/backup.h"
+#include "channels/channel_text.h"
+#include "channels/memory_commands.h"
+#include "core/file_items.h"
+#include "core/line_editor.h"
+#include "platform/files.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+using channel_text::trimBlanks;
+
+constexpr std::size_t kCommasBeforeName = 12;
+
+std::string itemText(const std::string& field) {
+  std::string item = trimBlanks(field);
+  if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
+    item = item.substr(1, item.size() - 2);
+  return item;
+}
+
+// Where the search stands in the file; the file is read again when the search wraps round.
+struct SearchFile {
+  std::vector<NamedChannel> channels;
+  std::size_t next = 0;
+
+  void open() {
+    std::string contents;
+    channels =
+        readFile(kBackupFile, contents) ? namedChannels(contents) : std::vector<NamedChannel>{};
+    next = 0;
+  }
+};
+
+void blankPromptRows(Console& console) {
+  console.blankRow(20);
+  console.blankRow(21);
+}
+
+}  // namespace
+
+std::vector<NamedChannel> namedChannels(const std::string& contents) {
+  std::vector<NamedChannel> found;
+  for (const std::string& line : splitLines(contents)) {
+    std::size_t comma = std::string::npos;
+    std::size_t firstComma = std::string::npos;
+    std::size_t commas = 0;
+    for (std::size_t i = 0; i < line.size() && commas < kCommasBeforeName; ++i) {
+      if (line[i] != ',') continue;
+      if (commas == 0) firstComma = i;
+      comma = i;
+      ++commas;
+    }
+    if (commas < kCommasBeforeName) continue;
+    NamedChannel named{itemText(line.substr(0, firstComma)), itemText(line.substr(comma + 1))};
+    if (named.channel == "CH") continue;
+    found.push_back(std::move(named));
+  }
+  return found;
+}
+
+void nameSearch(Program& program, const std::string& commandText) {
+  Console& console = program.console;
+  std::string& searchText = program.channels.lastSearchText;
+  if (FILEXIST(kBackupFile) == 0) {
+    console.printAt(14, 15, "FILE R8BACKUP.SAV DOES NOT EXIST- USE THE BACKUP COMMAND");
+    console.pauseOrKey(2);
+    console.printAt(14, 1, std::string(80, ' '));
+    return;
+  }
+  SearchFile file;
+  file.open();
+  console.printAt(20, 12, std::string(44, ' '));
+  int wraps = 0;
+  bool ask = commandText.size() <= 3;
+  if (!ask) searchText = commandText.substr(3);
+
+  for (;;) {
+    if (ask) {
+      if (!searchText.empty())
+        console.printAt(21, 13, "<=> CONTINUES SEARCH FOR \"" + searchText + "\"");
+      const std::string answer = INNER(program, "STRING TO SEARCH FOR IN STORED NAME>", 20, 12);
+      if (answer != "=") searchText = answer;
+      blankPromptRows(console);
+      wraps = 0;
+      if (searchText.empty()) return;
+    }
+    ask = true;
+    console.printAt(20, 12, " WORKING");
+
+    for (;;) {
+      if (file.next >= file.channels.size()) {
+        if (++wraps == 2) {
+          console.printAt(20, 12, " STRING NOT FOUND");
+          console.pauseOrKey(2);
+          break;
+        }
+        file.open();
+        continue;
+      }
+      const NamedChannel& named = file.channels[file.next++];
+      if (channel_text::upper(named.name).find(searchText) == std::string::npos) continue;
+      program.link.sendCommand("C" + named.channel);
+      program.link.SSLEEP(0.03);
+      console.blankRow(22);
+      refreshDisplay(program);
+      break;
+    }
+  }
+}
+
+void goCommand(Program& program) {
+  nameSearch(program, program.loop.commandText);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+}
+
+}  // namespace talvor

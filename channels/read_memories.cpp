@@ -1,0 +1,162 @@
+#include "channels/read_memories.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "channels/channel_lines.h"
+#include "core/line_editor.h"
+#include "platform/files.h"
+#include "radio/status_report.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+// One block of ten channels always fits; anything past this is not kept.
+constexpr std::size_t kReplyRecords = 11;
+constexpr double kBlockSize = 10;
+
+// The value of a byte's hexadecimal text read as a decimal number: 56h gives 56.
+float packedValue(unsigned char byte) {
+  char hex[4];
+  std::snprintf(hex, sizeof hex, "%X", byte);
+  return textToNumber(hex);
+}
+
+std::string pick(const std::string& bits,
+                 const std::vector<std::pair<const char*, const char*>>& table,
+                 const char* otherwise) {
+  for (const auto& [code, text] : table)
+    if (bits == code) return text;
+  return otherwise;
+}
+
+// Bytes as they arrive, every 14 one record, until 0.15 s pass without one.
+std::vector<std::string> collectReply(SerialLink& link) {
+  std::vector<std::string> records;
+  std::string current;
+  for (;;) {
+    while (link.dataWaiting()) {
+      const char byte = static_cast<char>(link.readByte());
+      if (records.size() == kReplyRecords) continue;
+      current += byte;
+      if (current.size() == kMemoryRecordBytes) {
+        records.push_back(current);
+        current.clear();
+      }
+    }
+    link.DEEPSLP(0.15);
+    if (!link.dataWaiting()) return records;
+  }
+}
+
+std::string askAt21(Program& program, const std::string& prompt) {
+  std::string answer = INNER(program, prompt, 21, 12);
+  program.console.blankRow(21);
+  return answer;
+}
+
+}  // namespace
+
+bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float& frequencyMhz) {
+  if (bytes.size() < kMemoryRecordBytes) return false;
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i - 1]); };
+  const std::string a = DECBIN(byte(1));
+  const std::string b = DECBIN(byte(6));
+  const std::string c = DECBIN(byte(7));
+  if (a == "11111111") return false;
+
+  frequencyMhz =
+      static_cast<float>(packedValue(byte(5)) * 10.0 + packedValue(byte(4)) / 10.0 +
+                         packedValue(byte(3)) / 1000.0 + packedValue(byte(2)) / 100000.0);
+  std::string name;
+  for (std::size_t i = 8; i <= kMemoryRecordBytes; ++i)
+    if (bytes[i - 1] != '\r' && bytes[i - 1] != '\n') name += bytes[i - 1];
+  channel.nameText = formatMask("\\        \\", name);
+
+  channel.units = a[3] == '1' ? "M" : "K";
+  channel.syncState = a[5] == '1' ? "ON " : "OFF";
+  channel.memoryLock = a[6] == '1' ? "ON " : "OFF";
+  channel.noiseBlanker = pick(b.substr(0, 2), {{"00", "OFF"}, {"01", "N  "}, {"11", "W  "}}, "   ");
+  channel.agc = pick(b.substr(2, 2), {{"00", "OFF"}, {"10", "F  "}, {"11", "S  "}}, "   ");
+  channel.gain = "NONE";
+  if (b[4] == '1') channel.gain = "PRE ";
+  if (b[5] == '1') channel.gain = "ATTN";
+  channel.notchState = b[6] == '1' ? "ON " : "OFF";
+  channel.antenna = pick(c.substr(0, 2), {{"00", "1  "}, {"01", "VHF"}, {"10", "2  "}}, "   ");
+  channel.mode = pick(c.substr(2, 3),
+                      {{"000", "LSB "},
+                       {"001", "USB "},
+                       {"010", "RTTY"},
+                       {"011", "CW  "},
+                       {"100", "FM  "},
+                       {"101", "AM  "}},
+                      "    ");
+  channel.bandwidth =
+      pick(c.substr(5, 3),
+           {{"000", "0.5"}, {"001", "1.8"}, {"010", "2.3"}, {"011", "4.0"}, {"100", "6.0"}}, "   ");
+  return true;
+}
+
+void readMemories(Program& program, std::string lowerText, std::string upperText,
+                  std::string outputName) {
+  Console& console = program.console;
+  SerialLink& link = program.link;
+  if (program.loop.backupFlag != "YES") {
+    lowerText = askAt21(program, "LOWER CHANNEL>");
+    upperText = askAt21(program, "UPPER CHANNEL>");
+    outputName = INNER(program, "NAME OF OUTPUT FILE>", 21, 12);
+    if (outputName.empty()) {
+      console.blankRow(21);
+      return;
+    }
+  }
+  console.blankRow(21);
+  console.printAt(21, 12, " WORKING");
+
+  // Whole numbers in double precision, so that any range is walked to its end.
+  const double lo = textToNumber(lowerText);
+  const double hi = textToNumber(upperText);
+  double first = lo;
+  double last = hi;
+  if (hi - lo >= kBlockSize) {
+    last = lo + kBlockSize - 1;
+    upperText = numberToText(static_cast<float>(last));
+  }
+
+  std::string file;
+  int lineCount = 0;
+  for (;;) {
+    link.sendCommand("BR" + lowerText + "," + upperText);
+    link.DEEPSLP(0.5);
+    const std::vector<std::string> records = collectReply(link);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      ChannelRecord channel = workingChannel(program);
+      float frequencyMhz = 0;
+      if (!decodeMemoryRecord(records[r], channel, frequencyMhz)) continue;
+      // The settings become the working channel's; frequency and name go to the file only.
+      ChannelRecord working = channel;
+      working.frequencyText = program.channels.frequencyText;
+      working.nameText = program.channels.nameText;
+      setWorkingChannel(program, working);
+      appendChannelLine(file, lineCount,
+                        backupLine(first + static_cast<double>(r), channel, frequencyMhz));
+    }
+    if (last >= hi || !(last + 1 > last)) break;
+    first = last + 1;
+    last = std::min(first + kBlockSize - 1, hi);
+    lowerText = numberToText(static_cast<float>(first));
+    upperText = numberToText(static_cast<float>(last));
+  }
+
+  // The old file stays whole until the new one is complete.
+  if (!replaceFile(outputName, file)) {
+    console.printAt(22, 12, "FILE " + outputName + " CANNOT BE WRITTEN");
+    console.pauseOrKey(2);
+  }
+  console.printAt(21, 12, std::string(8, ' '));
+}
+
+}  // namespace talvor

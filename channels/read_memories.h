@@ -1,0 +1,22 @@
+// Reading the receiver's memories with its block read into a backup file.
+#pragma once
+
+#include <string>
+
+#include "channels/channel_record.h"
+#include "core/program.h"
+
+namespace talvor {
+
+inline constexpr std::size_t kMemoryRecordBytes = 14;  // seven setting bytes, seven name bytes
+
+// The settings of one 14-byte memory record in the texts of the backup file, its frequency in
+// MHz and its name; false for an empty channel. The channel number is not part of it.
+bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float& frequencyMhz);
+
+// Reads the channels from `lowerText` to `upperText` in blocks of ten and writes them to
+// `outputName`. Unless program.loop.backupFlag is "YES" the three are asked for first.
+void readMemories(Program& program, std::string lowerText, std::string upperText,
+                  std::string outputName);
+
+}  // namespace talvor

@@ -1,0 +1,98 @@
+#include "channels/scan_display.h"
+
+#include "channels/byte_form.h"
+#include "channels/channel_text.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+using channel_text::contains;
+
+void showScanning(Program& program) {
+  program.console.printAt(11, 14, "SCAN");
+  BLKTIM(program);
+}
+
+// Every blank after the decimal point becomes "0".
+void zeroFillDecimals(std::string& text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return;
+  for (std::size_t i = point + 1; i < text.size(); ++i)
+    if (text[i] == ' ') text[i] = '0';
+}
+
+}  // namespace
+
+void BLKTIM(Program& program) {
+  program.console.printAt(15, 1, std::string(10, ' '));
+  program.console.printAt(16, 1, std::string(10, ' '));
+}
+
+void FRQFROUT(Program& program, std::string& frequencyText, const std::string& units,
+              const std::string& nameText, std::string& commandText) {
+  std::string& t = frequencyText;
+  const bool mhz = units == "M";
+  std::size_t point = t.find('.');
+  if (point != std::string::npos) {
+    // The point counts as the first character: 5 decimals in MHz, 2 in kHz.
+    const std::size_t keep = mhz ? 6 : 3;
+    for (std::size_t i = point + keep; i < t.size(); ++i) t[i] = ' ';
+  } else {
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      if (t[i] == ' ' && t[i - 1] != ' ') {
+        t[i] = '.';
+        break;
+      }
+    }
+  }
+  if (commandText != "DONTSCAN") showScanning(program);
+  program.console.printAt(14, 21, "   ");
+  commandText = "F" + t;
+  zeroFillDecimals(t);
+
+  std::string readout;
+  if (mhz) {
+    readout = layIntoPattern(t, "  0.00000", 4);
+    if (t.size() >= 2 && t[0] == ' ' && t[1] == '.') readout[2] = '0';
+  } else {
+    readout = layIntoPattern(t, "   000.00", 7);
+  }
+  program.console.printAt(12, 20, readout + " " + (mhz ? "M" : "k") + "Hz");
+  program.console.moveCursor(13, 21);
+  program.console.printFormatted(std::string("\\") + std::string(48, ' ') + "\\", nameText);
+  program.console.printLine();
+}
+
+void SCRNR8(Program& program, int scanFlag, const ChannelRecord& record,
+            const std::string& frequencyText, const std::string& units,
+            const std::string& nameText) {
+  Console& console = program.console;
+  if (scanFlag == 1) showScanning(program);
+  console.printAt(11, 66, contains(record.syncState, "ON") ? "SYNC" : "    ");
+  console.printAt(12, 59, record.bandwidth);
+  console.printAt(12, 66, record.mode);
+  console.printAt(17, 42, "NB " + record.noiseBlanker);
+  console.printAt(17, 32, "AGC " + record.agc);
+  console.printAt(17, 24, contains(record.gain, "OFF") ? "    " : record.gain);
+  console.printAt(18, 23, "ANT " + record.antenna);
+  console.printAt(18, 33, contains(record.notchState, "ON") ? "NOTCH" : "     ");
+
+  std::string mhzText = frequencyText;
+  zeroFillDecimals(mhzText);
+  std::string t = layIntoPattern(mhzText, "  0.00000", 4);
+  if (units == "M") {
+    if (t.starts_with("   .")) t[2] = '0';
+    console.printAt(12, 20, t + " MHz");
+  } else {
+    if (t[1] == ' ' && t[2] == '0') t[2] = ' ';
+    console.printAt(12, 20, t.substr(0, 3) + t.substr(4, 3) + "." + t.substr(7, 2) + " kHz");
+  }
+  console.moveCursor(13, 21);
+  console.printFormatted("\\        \\", nameText);
+  console.printLine();
+  console.printAt(14, 21, "    ");
+}
+
+}  // namespace talvor

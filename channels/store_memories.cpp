@@ -1,0 +1,136 @@
+#include "channels/store_memories.h"
+
+#include "channels/byte_form.h"
+#include "channels/channel_sort.h"
+#include "channels/channel_text.h"
+#include "channels/memory_commands.h"
+#include "core/file_items.h"
+#include "core/line_editor.h"
+#include "platform/files.h"
+#include "screen/numbers.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kFileByteGap = 0.03;
+constexpr char kPassedOver = 127;
+constexpr std::size_t kNameLength = 7;
+constexpr int kFirstWorkingColumn = 12;
+constexpr int kLastWorkingColumn = 17;
+
+void sendByte(SerialLink& link, char byte, double gap) {
+  link.sendRaw(std::string(1, byte));
+  link.SSLEEP(gap);
+}
+
+// The channel's setting bytes and name; "BS" and its first channel first when not yet sent.
+void storeChannel(Program& program, const ChannelRecord& channel, bool& storeStarted, double gap) {
+  SerialLink& link = program.link;
+  if (!storeStarted) {
+    storeStarted = true;
+    link.sendCommand("BS" + channel.channelText);
+    link.SSLEEP(0.15);
+  }
+  for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
+  const std::string name = channel_text::upper(channel.nameText.substr(0, kNameLength));
+  for (char c : name) sendByte(link, c, gap);
+  if (name.size() < kNameLength) sendByte(link, kPassedOver, gap);
+}
+
+void endStore(Program& program) {
+  program.link.sendCommand("}");
+  program.link.SSLEEP(0.15);
+}
+
+// The "WORKING" column `passes` passes after `column`: 12 to 17, then 12 again.
+int columnAfter(int column, long passes) {
+  const long span = kLastWorkingColumn - kFirstWorkingColumn + 1;
+  return kFirstWorkingColumn + static_cast<int>((column - kFirstWorkingColumn + passes) % span);
+}
+
+void showWorking(Program& program, int column) {
+  program.console.blankRow(21);
+  program.console.printAt(21, column, "WORKING");
+}
+
+void pauseOnMessage(Program& program, const std::string& message) {
+  program.console.printAt(22, 15, message);
+  program.console.pauseOrKey(2);
+  program.console.blankRow(22);
+}
+
+void storeSingleChannel(Program& program, bool& storeStarted) {
+  storeChannel(program, workingChannel(program), storeStarted, 0);
+  endStore(program);
+}
+
+void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
+                  bool& storeStarted) {
+  storeStarted = false;
+  int previous = 0;
+  for (const ChannelRecord& line : channels) {
+    if (line.units.empty()) continue;
+    ChannelRecord channel = line;
+    channel.nameText = channel_text::upper(channel.nameText);
+    setWorkingChannel(program, channel);
+    const int number = roundToInt(textToNumber(channel.channelText));
+    if (storeStarted) {
+      for (int passed = previous + 1; passed < number; ++passed)
+        sendByte(program.link, kPassedOver, kFileByteGap);
+    }
+    storeChannel(program, channel, storeStarted, kFileByteGap);
+    previous = number;
+  }
+  endStore(program);
+}
+
+void loadChannelFile(Program& program, bool& storeStarted) {
+  Console& console = program.console;
+  const std::string name = INNER(program, "FILE TO LOAD TO R8A>", 21, 12);
+  console.blankRow(21);
+  if (name.empty()) return;
+  std::string contents;
+  if (FILEXIST(name) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
+  if (!readFile(name, contents)) return pauseOnMessage(program, "FILE CANNOT BE READ");
+
+  const int start = program.channels.workingColumn;
+  showWorking(program, start);
+  long moves = 0;
+  const SortedChannelFile sorted = sortChannelFile(contents, [&] {
+    // The mark walks on while a long file is sorted; the screen is presented meanwhile.
+    showWorking(program, columnAfter(start, ++moves));
+    program.machine.clock.wait(0);
+  });
+  if (!sorted.anyChannelLine) {
+    console.blankRow(21);
+    return pauseOnMessage(program, "NO CHANNEL LINES IN FILE");
+  }
+  // Each pass leaves the mark one column further on; it stands where the last pass left it.
+  showWorking(program, columnAfter(start, sorted.passes - 1));
+  program.channels.workingColumn = columnAfter(start, sorted.passes);
+  if (!replaceFile(name, sorted.text)) pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
+
+  loadChannels(program, sorted.channels, storeStarted);
+  console.printAt(21, 12, std::string(14, ' '));
+}
+
+}  // namespace
+
+void BSMEM(Program& program, bool& storeStarted) {
+  if (program.loop.channelFormFlag == 1) {
+    storeSingleChannel(program, storeStarted);
+  } else {
+    loadChannelFile(program, storeStarted);
+  }
+}
+
+void storeMemoryCommand(Program& program) {
+  bool storeStarted = false;
+  BSMEM(program, storeStarted);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+}
+
+}  // namespace talvor

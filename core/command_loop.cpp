@@ -1,0 +1,41 @@
+#include "core/command_loop.h"
+
+#include "core/dispatcher.h"
+#include "core/line_editor.h"
+#include "screen/help_pages.h"
+
+namespace talvor {
+
+namespace {
+
+// The values other commands set while one command runs start afresh for the next.
+void resetPerCommandValues(Program& program) {
+  program.loop.backupFlag = "NO";
+  program.loop.channelFormFlag = 0;
+  program.loop.scanSettle = 0;
+  program.display.clearFirst = 0;
+}
+
+}  // namespace
+
+void commandLoop(Program& program) {
+  LoopState& loop = program.loop;
+  for (;;) {
+    resetPerCommandValues(program);
+    if (!loop.wakeUpDone) wakeReceiver(program);
+    loop.replyText.clear();
+    program.console.blankRow(20);
+    if (loop.helpRedraw) {
+      R8ACMDS(program, loop.helpPage);
+      loop.helpRedraw = false;
+    }
+    loop.pagingEnabled = true;
+    loop.commandText = INNER(program, "COMMAND>", 20, 12);
+    loop.pagingEnabled = false;
+    program.console.blankRow(21);
+    program.console.blankRow(22);
+    if (dispatchCommand(program) == AfterCommand::EndProgram) return;
+  }
+}
+
+}  // namespace talvor

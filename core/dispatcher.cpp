@@ -1,0 +1,216 @@
+#include "core/dispatcher.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "channels/memory_commands.h"
+#include "clock/clock_commands.h"
+#include "core/line_editor.h"
+#include "core/not_available.h"
+#include "core/translator.h"
+#include "radio/s_meter.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kSettingSettle = 0.03;
+constexpr double kQuerySettle = 0.15;
+
+bool isOneOf(std::string_view command, std::initializer_list<std::string_view> texts) {
+  for (std::string_view text : texts)
+    if (command == text) return true;
+  return false;
+}
+
+bool beginsWith(std::string_view command, std::initializer_list<std::string_view> starts) {
+  for (std::string_view start : starts)
+    if (command.starts_with(start)) return true;
+  return false;
+}
+
+void shutDown(Program& program) {
+  program.link.closeLink();
+  program.console.setTextScreen();
+  program.link.SSLEEP(3);
+}
+
+void powerOff(Program& program) {
+  program.link.sendCommand("PF");
+  program.link.SSLEEP(kSettingSettle);
+  program.link.closeLink();
+}
+
+void commandShell(Program& program) {
+  Console& console = program.console;
+  console.setTextScreen();
+  console.printLine("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR ");
+  if (!program.machine.shell.runInteractive()) {
+    console.printLine("NO TERMINAL FOR THE COMMAND SHELL");
+    console.pauseOrKey(2);
+  }
+  console.setGraphicsScreen();
+  console.clearScreen();
+  refreshDisplay(program);
+  program.loop.helpRedraw = true;
+}
+
+void noteScanChoice(LoopState& loop) {
+  const std::string& code = loop.radioCode;
+  if (code == "S1") loop.scanType = "MEM";
+  if (code == "S2") loop.scanType = "LIST";
+  if (code == "S3") loop.scanType = "A-B";
+  if (code == "S4") loop.scanResume = "SEEK";
+  if (code == "S5") loop.scanResume = "TIME";
+  if (code == "S6") loop.scanResume = "CARR";
+}
+
+void storeChannel(Program& program) {
+  SerialLink& link = program.link;
+  link.sendCommand("PR");
+  link.SSLEEP(kSettingSettle);
+  const std::string channel = INNER(program, "CHANNEL>", 21, 12);
+  program.console.blankRow(21);
+  link.sendCommand(channel);
+  link.SSLEEP(kSettingSettle);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+}
+
+void identify(Program& program) {
+  SerialLink& link = program.link;
+  std::string& reply = program.loop.replyText;
+  link.sendCommand("ID");
+  link.SSLEEP(kQuerySettle);
+  reply.clear();
+  double lastByteTime = 0;
+  if (link.dataWaiting()) link.GETDATA(reply, lastByteTime);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+  program.console.printAt(21, 12, "ID: " + reply);
+}
+
+void reportScanList(Program& program) {
+  SerialLink& link = program.link;
+  std::string& reply = program.loop.replyText;
+  link.sendCommand("RSL");
+  link.SSLEEP(kQuerySettle);
+  reply = link.readWholeBuffer();
+  program.console.blankRow(22);
+  refreshDisplay(program);
+  program.console.printAt(21, 12, "SCAN LIST: " + reply.substr(0, 30));
+  // The rest goes under the start of the list.
+  if (reply.size() > 30) program.console.printAt(22, 23, reply.substr(30));
+}
+
+void relayBreak(Program& program, const std::string& code) {
+  program.link.sendCommand(code);
+  program.link.SSLEEP(kSettingSettle);
+}
+
+void relayBreakOff(Program& program) {
+  relayBreak(program, "TSF");
+}
+void relayBreakOn(Program& program) {
+  relayBreak(program, "TSO");
+}
+
+void reportStatus(Program& program) {
+  program.console.blankRow(22);
+  refreshDisplay(program);
+}
+
+void unrecognized(Program& program) {
+  Console& console = program.console;
+  console.printAt(21, 12, "UNRECOGNIZED COMMAND");
+  console.pauseOrKey(2);
+  console.blankRow(21);
+  console.blankRow(22);
+  refreshDisplay(program);
+}
+
+using Handler = void (*)(Program&);
+
+AfterCommand handledBy(Handler handler, Program& program) {
+  handler(program);
+  return AfterCommand::NextPass;
+}
+
+// The rows after the translator, tried in order.
+AfterCommand dispatchOwnCommand(Program& program) {
+  LoopState& loop = program.loop;
+  const std::string command = loop.commandText;
+
+  // The translator has set the rate already.
+  if (beginsWith(command, {"REFRESH", "RRATE"})) return AfterCommand::NextPass;
+  if (isOneOf(command, {"POWER OFF", "PF"})) {
+    powerOff(program);
+    return AfterCommand::EndProgram;
+  }
+  if (isOneOf(command, {"POWER ON", "PO"})) {
+    loop.radioCode = "PO";
+    return handledBy(sendTranslatedCode, program);
+  }
+  if (beginsWith(command, {"STORE MEM"}) || command == "BS") {
+    loop.commandText = "BS";
+    return handledBy(storeMemoryCommand, program);
+  }
+  if (beginsWith(command, {"READ MEM"}) || command == "BR") {
+    loop.commandText = "BR";
+    return handledBy(readMemoryCommand, program);
+  }
+  if (beginsWith(command, {"STORE CH", "PR"})) return handledBy(storeChannel, program);
+  if (command == "ID") return handledBy(identify, program);
+  if (isOneOf(command, {"", "RA", "REPORT"})) return handledBy(reportStatus, program);
+  if (beginsWith(command, {"SIG"}) || isOneOf(command, {"RSS", "RSSS"}))
+    return handledBy(signalStrengthCommand, program);
+  if (isOneOf(command, {"REPORT LIST", "RSL"})) return handledBy(reportScanList, program);
+  if (isOneOf(command, {"SCAN", "SCAN START", "SCO"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"RELAY BREAK OFF", "TSF"})) return handledBy(relayBreakOff, program);
+  if (isOneOf(command, {"RELAY BREAK ON", "TSO"})) return handledBy(relayBreakOn, program);
+  if (beginsWith(command, {"TL", "TU"})) return handledBy(TIMECMD, program);
+  if (beginsWith(command, {"T1", "T2"})) return handledBy(timerTimeCommand, program);
+  if (beginsWith(command, {"TIMER 1", "TIMER 2"}) && command.size() <= 8)
+    return handledBy(timerPairQuery, program);
+  if (isOneOf(command, {"SET TIME", "TIME"})) return handledBy(SETTIME, program);
+  if (beginsWith(command, {"SCHED"})) return handledBy(notAvailableYet, program);
+  if (beginsWith(command, {"SPEC"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"SCAN A-B SPECIAL", "SCNAB"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"SCAN LIST SPECIAL", "SCNL"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"SCAN FREQ SPECIAL", "SCNF"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"CHANNEL DATA", "CHD"})) return handledBy(channelDataCommand, program);
+  if (command == "BACKUP") return handledBy(backupCommand, program);
+  if (beginsWith(command, {"GO"})) return handledBy(goCommand, program);
+  return handledBy(unrecognized, program);
+}
+
+}  // namespace
+
+void sendTranslatedCode(Program& program) {
+  program.link.sendCommand(program.loop.radioCode);
+  program.link.SSLEEP(kQuerySettle);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+}
+
+AfterCommand dispatchCommand(Program& program) {
+  LoopState& loop = program.loop;
+  if (isOneOf(loop.commandText, {"END", "EXIT"})) {
+    shutDown(program);
+    return AfterCommand::EndProgram;
+  }
+  if (loop.commandText == "SHELL") {
+    commandShell(program);
+    return AfterCommand::NextPass;
+  }
+  loop.radioCode = MESSG(program, loop.commandText);
+  noteScanChoice(loop);
+  if (!loop.radioCode.empty()) {
+    sendTranslatedCode(program);
+    return AfterCommand::NextPass;
+  }
+  return dispatchOwnCommand(program);
+}
+
+}  // namespace talvor

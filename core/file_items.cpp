@@ -1,0 +1,79 @@
+#include "core/file_items.h"
+
+#include "platform/files.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+int FILEXIST(const std::string& name) {
+  long long size = fileSize(name);
+  if (size < 0) return 0;
+  if (size == 0) {
+    removeFile(name);
+    return 0;
+  }
+  return 1;
+}
+
+bool readDataFile(const std::string& name, std::string& contents) {
+  return FILEXIST(name) == 1 && readFile(name, contents);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.push_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void ItemReader::skipSeparators() {
+  while (pos_ < text_.size() &&
+         (text_[pos_] == ' ' || text_[pos_] == '\r' || text_[pos_] == '\n' || text_[pos_] == '\t'))
+    ++pos_;
+}
+
+bool ItemReader::atEnd() {
+  skipSeparators();
+  return pos_ >= text_.size();
+}
+
+void ItemReader::consumeComma() {
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+}
+
+std::string ItemReader::readText() {
+  skipSeparators();
+  std::string item;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\n') item += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    consumeComma();
+    return item;
+  }
+  while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r')
+    item += text_[pos_++];
+  while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+  return item;
+}
+
+float ItemReader::readNumber() {
+  skipSeparators();
+  std::string item;
+  while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' && text_[pos_] != '\n' &&
+         text_[pos_] != '\r')
+    item += text_[pos_++];
+  consumeComma();
+  return textToNumber(item);
+}
+
+}  // namespace talvor

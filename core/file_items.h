@@ -1,0 +1,41 @@
+// Reading the comma-separated items of text files, and the existence test every optional
+// data file goes through.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace talvor {
+
+// 1 when the file exists and holds at least one byte, else 0; an empty file is removed.
+int FILEXIST(const std::string& name);
+
+// The free-format item reader over the text of a whole file. Line ends (CR LF or LF) and
+// blanks before an item are skipped; a text item ends at a comma or line end; a quoted text
+// may hold commas; a number ends at a comma, a blank or a line end; the ending comma is
+// consumed.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string text) : text_(std::move(text)) {}
+
+  // True when only line ends and blanks are left.
+  bool atEnd();
+  std::string readText();
+  float readNumber();
+
+ private:
+  void skipSeparators();
+  void consumeComma();
+
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// Shorthand used by readers of optional files: true when the file exists, is not empty and
+// could be read whole into `contents`.
+bool readDataFile(const std::string& name, std::string& contents);
+
+// The lines of a text, split at LF with a CR before it dropped.
+std::vector<std::string> splitLines(const std::string& text);
+
+}  // namespace talvor

@@ -1,0 +1,144 @@
+#include "core/line_editor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "platform/keyboard.h"
+#include "screen/help_pages.h"
+#include "screen/periodic.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kKeyPollInterval = 0.02;
+constexpr int kCursorColour = 7;
+constexpr int kEraseColour = 0;
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The overwrite buffer: positions count from 1; the line is cells 1 to lineEnd - 1.
+struct LineBuffer {
+  std::string cells = std::string(kLineCells, ' ');
+  int lineEnd = 1;
+  int cursor = 1;
+
+  std::string text() const { return cells.substr(0, static_cast<std::size_t>(lineEnd - 1)); }
+};
+
+class Editor {
+ public:
+  Editor(Program& program, const std::string& prompt, int row, int column)
+      : program_(program), console_(program.console), prompt_(prompt), row_(row), column_(column) {}
+
+  std::string run() {
+    double lastRefresh = console_.clock().elapsed();
+    double lastPoll = -std::numeric_limits<double>::infinity();
+    for (;;) {
+      periodicStep(program_, lastRefresh);
+      waitSince(lastPoll);
+      console_.moveCursor(row_, column_, true);
+      console_.printText(prompt_);
+      console_.printLine(line_.text());
+      drawCursor(kCursorColour);
+
+      lastPoll = console_.clock().elapsed();
+      const std::string key = console_.pollKey();
+      if (key.empty()) continue;
+      if (program_.loop.pagingEnabled) pageSummary(key);
+      const std::string result = upperCased(line_.text());
+      if (key.size() == 1 && key[0] == keys::kEnter) {
+        drawCursor(kEraseColour);
+        return result;
+      }
+      edit(key);
+    }
+  }
+
+ private:
+  void waitSince(double lastPoll) {
+    for (;;) {
+      const double remaining = kKeyPollInterval - (console_.clock().elapsed() - lastPoll);
+      if (remaining <= 0) return;
+      console_.clock().wait(remaining);
+    }
+  }
+
+  void drawCursor(int colour) {
+    const int x = 8 * (column_ - 2 + static_cast<int>(prompt_.size()) + line_.cursor);
+    const int y = 16 * row_ - 1;
+    console_.drawLine(x, y, x + 8, y, colour);
+  }
+
+  void pageSummary(const std::string& key) {
+    int& page = program_.loop.helpPage;
+    if (keys::isExtended(key, keys::kHome)) {
+      page = 1;
+    } else if (keys::isExtended(key, keys::kPgUp)) {
+      page -= 1;
+    } else if (keys::isExtended(key, keys::kEnd)) {
+      page = kHelpPages;
+    } else if (keys::isExtended(key, keys::kPgDn)) {
+      page += 1;
+    } else {
+      return;
+    }
+    page = std::clamp(page, 1, kHelpPages);
+    R8ACMDS(program_, page);
+  }
+
+  void edit(const std::string& key) {
+    if (key.size() == 1 && key[0] == keys::kBackspace) {
+      drawCursor(kEraseColour);
+      if (line_.lineEnd > 1) --line_.lineEnd;
+      if (line_.cursor > 1) --line_.cursor;
+      line_.cells[static_cast<std::size_t>(line_.cursor - 1)] = ' ';
+      clearRestOfRow();
+    } else if (keys::isExtended(key, keys::kLeft)) {
+      drawCursor(kEraseColour);
+      if (line_.cursor > 1) --line_.cursor;
+      clearRestOfRow();
+    } else if (keys::isExtended(key, keys::kRight)) {
+      drawCursor(kEraseColour);
+      if (line_.cursor < line_.lineEnd) ++line_.cursor;
+      clearRestOfRow();
+    } else if (key.size() == 1 && line_.cursor <= kLineCells) {
+      line_.cells[static_cast<std::size_t>(line_.cursor - 1)] = key[0];
+      if (line_.cursor == line_.lineEnd) ++line_.lineEnd;
+      ++line_.cursor;
+    }
+  }
+
+  // Blanks from the first free column to column 79, where a shortened line left its old end.
+  void clearRestOfRow() {
+    const int start = column_ + static_cast<int>(prompt_.size()) + line_.lineEnd - 1;
+    if (start < 1 || start >= 80) return;
+    console_.moveCursor(row_, start, true);
+    console_.printLine(std::string(static_cast<std::size_t>(80 - start), ' '));
+  }
+
+  Program& program_;
+  Console& console_;
+  const std::string& prompt_;
+  const int row_;
+  const int column_;
+  LineBuffer line_;
+};
+
+}  // namespace
+
+std::string INNER(Program& program, const std::string& prompt, int row, int column) {
+  return Editor(program, prompt, row, column).run();
+}
+
+std::string INNER2(Program& program, double& lastRefresh) {
+  periodicStep(program, lastRefresh);
+  std::string key = program.console.pollKey();
+  return key.size() == 1 ? upperCased(key) : key;
+}
+
+}  // namespace talvor

@@ -1,0 +1,99 @@
+#include "core/startup.h"
+
+#include <algorithm>
+
+#include "core/file_items.h"
+#include "radio/s_meter.h"
+#include "radio/status_report.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool isDevicePath(const std::string& portName) { return !portName.empty() && portName[0] == '/'; }
+
+// "COM2" names port 2, /dev/ttyS1; a path is used exactly as written.
+void resolvePort(RuntimeOptions& options) {
+  if (isDevicePath(options.portName)) {
+    options.portNumber = 0;
+    options.portDevice = options.portName;
+    return;
+  }
+  options.portName = upperCased(options.portName);
+  options.portNumber =
+      options.portName.size() > 3 ? roundToInt(textToNumber(options.portName.substr(3))) : 0;
+  options.portDevice = "/dev/ttyS" + std::to_string(options.portNumber - 1);
+}
+
+}  // namespace
+
+void readConfiguration(RuntimeOptions& options) {
+  options = RuntimeOptions{};
+  std::string text;
+  if (readDataFile("TALVOR.CFG", text)) {
+    // Items the file does not reach keep their defaults.
+    ItemReader items(text);
+    if (!items.atEnd()) options.portName = items.readText();
+    if (options.portName.empty()) options.portName = "COM1";
+    if (!items.atEnd()) options.utcOffsetHours = items.readNumber();
+    if (!items.atEnd()) options.configNote = items.readText();
+    if (!items.atEnd()) options.model = upperCased(items.readText());
+    if (!items.atEnd()) options.clockBasis = upperCased(items.readText());
+  }
+  resolvePort(options);
+}
+
+void showOptionsSummary(Program& program) {
+  Console& con = program.console;
+  const RuntimeOptions& options = program.options;
+  con.printAt(23, 12, "RUNTIME OPTIONS- SET VIA FILE TALVOR.CFG (OR DEFAULT):");
+  if (isDevicePath(options.portName)) {
+    con.printAt(24, 12, " USING SERIAL PORT " + options.portName);
+  } else {
+    con.printAt(24, 12, " USING SERIAL PORT COM" + options.portName.substr(3));
+  }
+  con.moveCursor(25, 12);
+  con.printText(" UTC OFFSET IS ");
+  con.printFormatted("+##.##", options.utcOffsetHours);
+  con.printLine(" HOURS");
+  con.printAt(26, 12, " USING " + options.model + " MODE");
+  con.printAt(27, 12, " USING " + options.clockBasis + " TIME ON PC CLOCK");
+}
+
+void startUp(Program& program) {
+  loadStatusDecodeTable(program.decodeTable);
+  readConfiguration(program.options);
+  loadSUnitTable(program.sUnits);
+
+  // The port is opened before the graphics screen, so that a port that cannot be used ends
+  // the program with its reason on the terminal rather than behind a window.
+  const RuntimeOptions& options = program.options;
+  if (!isDevicePath(options.portName) && (options.portNumber < 1 || options.portNumber > 4)) {
+    throw FatalError{"talvor: serial port " + options.portName +
+                     " is not one of COM1 to COM4 (set the first item of TALVOR.CFG)"};
+  }
+  std::string error;
+  if (!program.link.OCOMM(options.portDevice, error)) {
+    std::string port = isDevicePath(options.portName) ? options.portDevice
+                                                      : options.portName + " (" +
+                                                            options.portDevice + ")";
+    throw FatalError{"talvor: cannot open serial port " + port + ": " + error};
+  }
+
+  program.console.setGraphicsScreen();
+  showOptionsSummary(program);
+  program.console.pauseOrKey(1);
+
+  Clock& clock = program.machine.clock;
+  program.loop = LoopState{};
+  program.display = DisplayState{};
+  program.display.lastClockDraw = clock.elapsed();
+}
+
+}  // namespace talvor

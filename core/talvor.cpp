@@ -1,0 +1,20 @@
+#include "core/command_loop.h"
+#include "core/program.h"
+#include "core/startup.h"
+
+namespace talvor {
+
+int runTalvor(Machine& machine) {
+  Program program(machine);
+  startUp(program);
+  try {
+    commandLoop(program);
+  } catch (const StopRequest& stop) {
+    // Closing the window ends the program as END does, without the closing pause.
+    program.link.closeLink();
+    if (!stop.windowClosed) throw;
+  }
+  return 0;
+}
+
+}  // namespace talvor

@@ -1,0 +1,19 @@
+// talvor: controls an R8A or R8B receiver on the serial port that TALVOR.CFG names.
+#include <iostream>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "platform/sdl/desktop_machine.h"
+
+int main() {
+  try {
+    talvor::DesktopMachine desktop;
+    talvor::Machine machine = desktop.machine();
+    return talvor::runTalvor(machine);
+  } catch (const talvor::FatalError& fault) {
+    std::cerr << fault.message << "\n";
+  } catch (const talvor::DisplayUnavailable& fault) {
+    std::cerr << "talvor: no display to open the window on: " << fault.reason << "\n";
+  }
+  return 1;
+}

@@ -1,0 +1,33 @@
+#include "core/command_loop.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+void wakeReceiver(Program& program) {
+  SerialLink& link = program.link;
+  link.sendCommand("PO");
+  link.SSLEEP(0.03);
+  link.sendCommand("PO");
+  link.SSLEEP(0.03);
+  link.sendCommand("OF");
+  link.SSLEEP(0.03);
+  link.sendCommand("CTF");
+  link.SSLEEP(0.03);
+  link.sendCommand("ID");
+  link.SSLEEP(1.0);
+  double lastTime = 0;
+  if (link.dataWaiting()) link.GETDATA(program.loop.replyText, lastTime);
+
+  program.display.clearFirst = 1;
+  refreshDisplay(program);
+  program.display.clearFirst = 0;
+
+  if (program.loop.replyText.find("R8A") != std::string::npos && program.options.model == "R8B") {
+    program.options.model = "R8A";
+    program.console.printAt(21, 12, "NOTE: MODE HAS BEEN RESET FROM R8B TO R8A TO MATCH RADIO");
+  }
+  program.loop.wakeUpDone = true;
+  program.loop.replyText.clear();
+}
+
+}  // namespace talvor

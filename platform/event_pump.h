@@ -1,0 +1,18 @@
+#pragma once
+
+namespace talvor {
+
+// A front end's event loop as the system clock's wait drives it.
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  // Takes what the window system has for us, without waiting.
+  virtual void pumpEvents() = 0;
+  // How many keys have arrived since the start; a wait ends when it grows.
+  virtual unsigned long keysArrived() = 0;
+  virtual bool quitRequested() = 0;
+  // Shows the framebuffer when it has changed since the last time.
+  virtual void presentIfChanged() = 0;
+};
+
+}  // namespace talvor

@@ -1,0 +1,26 @@
+// Files of the current directory. Files are replaced atomically: a temporary file is written,
+// flushed and renamed over the target, so an interruption never leaves a target half-written.
+#pragma once
+
+#include <string>
+
+namespace talvor {
+
+// The size in bytes, or -1 when the file does not exist.
+long long fileSize(const std::string& path);
+
+// The whole file; false when it cannot be read. Files larger than `limit` are refused.
+bool readFile(const std::string& path, std::string& contents,
+              long long limit = 256LL * 1024 * 1024);
+
+// Writes `contents` to a temporary file beside `path`, flushes it to the disk and renames it
+// over `path`. The old file stays whole until the rename.
+bool replaceFile(const std::string& path, const std::string& contents);
+
+// Moves a finished temporary file over the target in one step (never delete, then rename).
+bool renameOver(const std::string& from, const std::string& to);
+
+bool appendToFile(const std::string& path, const std::string& text);
+bool removeFile(const std::string& path);
+
+}  // namespace talvor

@@ -1,0 +1,34 @@
+// Everything the program reaches the machine through. `build/talvor` fills it with the real
+// back ends, the scripted runner with virtual ones.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
+#include "platform/serial_port.h"
+#include "platform/shell.h"
+
+namespace talvor {
+
+// Switches the front end between the graphics and the text screen. The window opens lazily
+// on the first switch to graphics; failing that, it throws DisplayUnavailable.
+class ScreenHost {
+ public:
+  virtual ~ScreenHost() = default;
+  virtual void showMode(ScreenMode mode) = 0;
+};
+
+struct DisplayUnavailable {
+  std::string reason;
+};
+
+struct Machine {
+  Clock& clock;
+  Keyboard& keyboard;
+  SerialPort& serial;
+  Framebuffer& frame;
+  ScreenHost& screenHost;
+  Shell& shell;
+};
+
+}  // namespace talvor

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/framebuffer.h"
+
+namespace talvor {
+
+// Writes the whole 640 x 480 screen as an RGB PNG file; false with a reason in `error`.
+bool writePng(const Framebuffer& frame, const std::string& path, std::string& error);
+
+}  // namespace talvor

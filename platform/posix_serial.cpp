@@ -1,0 +1,129 @@
+#include "platform/posix_serial.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace talvor {
+
+namespace {
+constexpr std::size_t kReceiveLimit = 1 << 20;
+
+std::string reasonFor(int error) {
+  std::string reason = std::strerror(error);
+  if (error == EACCES) reason += " (the user must be in the dialout group)";
+  if (error == EBUSY || error == EWOULDBLOCK) reason = "the port is in use by another program";
+  return reason;
+}
+}  // namespace
+
+PosixSerialPort::~PosixSerialPort() { close(); }
+
+bool PosixSerialPort::open(const std::string& device, std::string& error) {
+  close();
+  int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = reasonFor(errno);
+    return false;
+  }
+  // Two programs must not share the receiver: TIOCEXCL keeps others from opening the device,
+  // the lock also covers programs run as root.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = reasonFor(EBUSY);
+    ::close(fd);
+    return false;
+  }
+  ::ioctl(fd, TIOCEXCL);
+  termios tio{};
+  if (::tcgetattr(fd, &tio) != 0) {
+    error = std::string("not a serial port: ") + std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  ::cfmakeraw(&tio);
+  tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB);
+  tio.c_cflag |= CS8 | CREAD | CLOCAL | CRTSCTS;
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  ::cfsetispeed(&tio, B9600);
+  ::cfsetospeed(&tio, B9600);
+  if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+    error = std::string("cannot set 9600 bit/s 8N1: ") + std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  received_.clear();
+  unsent_.clear();
+  return true;
+}
+
+void PosixSerialPort::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void PosixSerialPort::flushPending() {
+  while (fd_ >= 0 && !unsent_.empty()) {
+    std::uint8_t chunk[256];
+    std::size_t n = 0;
+    while (n < sizeof chunk && n < unsent_.size()) {
+      chunk[n] = unsent_[n];
+      ++n;
+    }
+    ssize_t written = ::write(fd_, chunk, n);
+    if (written <= 0) return;
+    unsent_.erase(unsent_.begin(), unsent_.begin() + written);
+  }
+}
+
+void PosixSerialPort::write(const std::uint8_t* data, std::size_t length) {
+  if (fd_ < 0) return;
+  unsent_.insert(unsent_.end(), data, data + length);
+  flushPending();
+}
+
+std::size_t PosixSerialPort::outputPending() {
+  if (fd_ < 0) return 0;
+  flushPending();
+  int queued = 0;
+  if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) queued = 0;
+  return unsent_.size() + static_cast<std::size_t>(queued > 0 ? queued : 0);
+}
+
+void PosixSerialPort::discardOutput() {
+  unsent_.clear();
+  if (fd_ >= 0) ::tcflush(fd_, TCOFLUSH);
+}
+
+void PosixSerialPort::fill() {
+  if (fd_ < 0) return;
+  std::uint8_t buffer[512];
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n <= 0) return;
+    // A receiver that floods the line must not grow the buffer without bound.
+    if (received_.size() + static_cast<std::size_t>(n) > kReceiveLimit) continue;
+    received_.insert(received_.end(), buffer, buffer + n);
+    arrived_ += static_cast<unsigned long>(n);
+  }
+}
+
+bool PosixSerialPort::dataWaiting() {
+  if (received_.empty()) fill();
+  return !received_.empty();
+}
+
+int PosixSerialPort::readByte() {
+  if (!dataWaiting()) return -1;
+  int byte = received_.front();
+  received_.pop_front();
+  return byte;
+}
+
+}  // namespace talvor

@@ -1,0 +1,245 @@
+#include "platform/sdl/sdl_screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace talvor {
+
+namespace {
+
+constexpr int kWidth = Framebuffer::kWidth;
+constexpr int kHeight = Framebuffer::kHeight;
+// Room left on the desktop for the title bar, borders and panels.
+constexpr int kMarginX = 32;
+constexpr int kMarginY = 96;
+
+std::string sdlError(const char* what) {
+  return std::string(what) + ": " + SDL_GetError();
+}
+
+// The largest whole scale at which the window still fits the desktop; at least 1.
+int windowScale() {
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 1;
+  int scale = std::min((desktop.w - kMarginX) / kWidth, (desktop.h - kMarginY) / kHeight);
+  return std::max(scale, 1);
+}
+
+// Headless drivers have no accelerated renderer; asking for one only costs a failed attempt.
+bool headlessDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string extendedFor(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_HOME:
+      return keys::extended(keys::kHome);
+    case SDLK_UP:
+      return keys::extended(keys::kUp);
+    case SDLK_PAGEUP:
+      return keys::extended(keys::kPgUp);
+    case SDLK_LEFT:
+      return keys::extended(keys::kLeft);
+    case SDLK_RIGHT:
+      return keys::extended(keys::kRight);
+    case SDLK_END:
+      return keys::extended(keys::kEnd);
+    case SDLK_DOWN:
+      return keys::extended(keys::kDown);
+    case SDLK_PAGEDOWN:
+      return keys::extended(keys::kPgDn);
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+SdlScreen::SdlScreen() = default;
+
+SdlScreen::~SdlScreen() {
+  closeWindow();
+}
+
+void SdlScreen::showMode(ScreenMode mode) {
+  if (mode == ScreenMode::Graphics && !window_) openWindow();
+}
+
+void SdlScreen::openWindow() {
+  // Signals stay the program's own business, not turned into window-close events.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw DisplayUnavailable{sdlError("cannot start the SDL video")};
+  }
+  videoStarted_ = true;
+
+  const int scale = windowScale();
+  window_ = SDL_CreateWindow("TALVOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    std::string reason = sdlError("cannot open the window");
+    closeWindow();
+    throw DisplayUnavailable{reason};
+  }
+  SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
+
+  image_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!image_) {
+    std::string reason = sdlError("cannot make the screen image");
+    closeWindow();
+    throw DisplayUnavailable{reason};
+  }
+  SDL_FillRect(image_, nullptr, 0);
+
+  Uint32 flags = headlessDriver() ? SDL_RENDERER_SOFTWARE : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!renderer_ && flags == 0) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_) {
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kWidth, kHeight);
+    if (!texture_) {
+      // Without a texture the renderer is of no use; the window surface still is.
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  SDL_StartTextInput();
+  redraw();
+}
+
+void SdlScreen::closeWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (image_) SDL_FreeSurface(image_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  image_ = nullptr;
+  window_ = nullptr;
+  if (videoStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL keeps its drivers' state until it is shut down entirely; do so when nothing else
+    // of the program uses it.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+  videoStarted_ = false;
+}
+
+void SdlScreen::present(const Framebuffer& frame) {
+  if (!window_) return;
+  const std::uint8_t* source = frame.pixels();
+  auto* base = static_cast<std::uint8_t*>(image_->pixels);
+  for (int y = 0; y < kHeight; ++y) {
+    auto* line = reinterpret_cast<std::uint32_t*>(base + y * image_->pitch);
+    for (int x = 0; x < kWidth; ++x) line[x] = 0xFF000000u | kPalette[source[y * kWidth + x] & 15];
+  }
+  if (texture_) SDL_UpdateTexture(texture_, nullptr, image_->pixels, image_->pitch);
+  redraw();
+}
+
+void SdlScreen::redraw() {
+  if (!window_) return;
+  if (renderer_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;  // Nothing to draw on: the window stays, keys still work.
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  int scale = std::max(1, std::min(surface->w / kWidth, surface->h / kHeight));
+  SDL_Rect target{(surface->w - kWidth * scale) / 2, (surface->h - kHeight * scale) / 2,
+                  kWidth * scale, kHeight * scale};
+  SDL_BlitScaled(image_, nullptr, surface, &target);
+  SDL_UpdateWindowSurface(window_);
+}
+
+std::vector<std::string> SdlScreen::keysFromEvent(const SDL_Event& event) {
+  std::vector<std::string> result;
+  if (event.type == SDL_TEXTINPUT) {
+    for (const char* c = event.text.text; *c; ++c) {
+      auto byte = static_cast<unsigned char>(*c);
+      // Bytes of UTF-8 sequences are all above 127, so non-ASCII characters drop out whole.
+      if (byte >= 32 && byte <= 126) result.emplace_back(1, *c);
+    }
+  } else if (event.type == SDL_KEYDOWN) {
+    const SDL_Keysym& key = event.key.keysym;
+    switch (key.sym) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        result.emplace_back(1, keys::kEnter);
+        break;
+      case SDLK_BACKSPACE:
+        result.emplace_back(1, keys::kBackspace);
+        break;
+      case SDLK_ESCAPE:
+        result.emplace_back(1, keys::kEsc);
+        break;
+      case SDLK_TAB:
+        result.emplace_back(1, keys::kTab);
+        break;
+      default: {
+        std::string extended = extendedFor(key.sym);
+        if (!extended.empty()) result.push_back(extended);
+      }
+    }
+  }
+  return result;
+}
+
+void SdlScreen::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quitRequested_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          redraw();
+          break;
+        default:
+          break;
+      }
+      return;
+    default:
+      for (std::string& key : keysFromEvent(event)) {
+        keys_.push_back(std::move(key));
+        ++keysArrived_;
+      }
+  }
+}
+
+void SdlScreen::pumpEvents() {
+  if (!videoStarted_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+// Keys are also fetched here, so a loop that polls without waiting still sees them.
+std::string SdlScreen::pollKey() {
+  if (keys_.empty()) pumpEvents();
+  if (keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+bool SdlScreen::keyWaiting() {
+  if (keys_.empty()) pumpEvents();
+  return !keys_.empty();
+}
+
+}  // namespace talvor

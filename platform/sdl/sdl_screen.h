@@ -1,0 +1,69 @@
+// The window front end: shows the framebuffer in an SDL window and turns SDL key events into
+// the program's key values. Single-threaded: every call comes from the program's one thread.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace talvor {
+
+class SdlScreen : public Display, public ScreenHost, public Keyboard {
+ public:
+  SdlScreen();
+  ~SdlScreen() override;
+  SdlScreen(const SdlScreen&) = delete;
+  SdlScreen& operator=(const SdlScreen&) = delete;
+
+  // Opens the window at the first switch to graphics; throws DisplayUnavailable when SDL
+  // has no video or no window for us. The window stays open on the text screen.
+  void showMode(ScreenMode mode) override;
+  void present(const Framebuffer& frame) override;
+
+  std::string pollKey() override;
+  bool keyWaiting() override;
+
+  // Takes every SDL event that is waiting and returns at once; the platform wait calls it.
+  void pumpEvents();
+  // How many keys have arrived since the start; grows by one for every key queued.
+  unsigned long keysArrived() const { return keysArrived_; }
+  // True once the window has been closed.
+  bool quitRequested() const { return quitRequested_; }
+  bool windowOpen() const { return window_ != nullptr; }
+
+  // The key value an SDL event stands for, or "" when it is none of ours (exposed for tests).
+  // Text input gives printable ASCII one character per key; everything else comes from the
+  // key-down events, so no key is delivered twice.
+  static std::vector<std::string> keysFromEvent(const SDL_Event& event);
+
+ private:
+  void openWindow();
+  void closeWindow();
+  void handle(const SDL_Event& event);
+  // Shows the last presented frame again, e.g. after the window was uncovered or resized.
+  void redraw();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  // The last frame as window pixels, kept for redraws and for the renderer-less fallback.
+  SDL_Surface* image_ = nullptr;
+  bool videoStarted_ = false;
+  bool quitRequested_ = false;
+  unsigned long keysArrived_ = 0;
+  std::deque<std::string> keys_;
+};
+
+}  // namespace talvor

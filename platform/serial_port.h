@@ -1,0 +1,30 @@
+// The serial port towards the receiver: 9600 bit/s, 8N1, RTS/CTS, raw, never blocking.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace talvor {
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+
+  // Opens the device; on failure returns false with a reason for the operator in `error`.
+  virtual bool open(const std::string& device, std::string& error) = 0;
+  virtual void close() = 0;
+
+  // Hands bytes to the port's transmitter; never blocks.
+  virtual void write(const std::uint8_t* data, std::size_t length) = 0;
+  // Bytes handed over but not yet on the line (held back by CTS, or still being sent).
+  virtual std::size_t outputPending() = 0;
+  // Drops whatever has not been sent yet.
+  virtual void discardOutput() = 0;
+
+  virtual bool dataWaiting() = 0;
+  // The next received byte, removed from the buffer; -1 when none is waiting.
+  virtual int readByte() = 0;
+};
+
+}  // namespace talvor

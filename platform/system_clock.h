@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/posix_serial.h"
+
+namespace talvor {
+
+// The machine's clocks. Its wait sleeps in poll() on the serial port and wakes for the front
+// end's events at least every few milliseconds, so the program idles near 0 % CPU.
+class SystemClock : public Clock {
+ public:
+  SystemClock(PosixSerialPort& serial, EventPump& pump);
+
+  double elapsed() override;
+  double timeOfDay() override;
+  bool setTimeOfDay(double secondsSinceMidnight) override;
+  void wait(double seconds) override;
+
+  // How often the front end is looked at while waiting.
+  static constexpr double kEventSlice = 0.008;
+
+ private:
+  PosixSerialPort& serial_;
+  EventPump& pump_;
+  double start_;
+};
+
+}  // namespace talvor

@@ -1,0 +1,54 @@
+#include "radio/controls.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "screen/numbers.h"
+
+namespace talvor {
+
+void RNDFREQ(const std::string& units, float& frequency) {
+  if (units == "M") {
+    const float thousandths = frequency * 1000.0f;
+    const float k = std::floor(thousandths);
+    const float hundredths = static_cast<float>(roundToInt((thousandths - k) * 100.0f));
+    frequency = (k + hundredths / 100.0f) / 1000.0f;
+  } else {
+    const float whole = std::floor(frequency);
+    const float hundredths = static_cast<float>(roundToInt((frequency - whole) * 100.0f));
+    frequency = whole + hundredths / 100.0f;
+  }
+}
+
+void STEPADJ(float& step, float& frequency) {
+  step = -step;
+  frequency = frequency + step;
+}
+
+std::string tuningCode(const std::string& units, const std::string& commandText) {
+  float frequency = textToNumber(commandText.size() > 1 ? commandText.substr(1) : "");
+  RNDFREQ(units, frequency);
+  std::string code = "F" + numberToText(frequency);
+  if (code.find('.') == std::string::npos) code += '.';
+  return code;
+}
+
+std::string channelNameCode(const std::string& typedName) {
+  std::string name = typedName.substr(0, 7);
+  for (char& c : name) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c == ' ') c = '.';
+  }
+  return "NC" + name;
+}
+
+std::string askChannelName(Program& program) {
+  Console& console = program.console;
+  console.moveCursor(21, 12);
+  const std::string typed = console.promptRawLine("CHANNEL NAME>");
+  console.moveCursor(21, 12);
+  console.printLine(std::string(68, ' '));
+  return channelNameCode(typed);
+}
+
+}  // namespace talvor

@@ -1,0 +1,28 @@
+// The receiver commands the program builds from a value: tuning ("F" + frequency) and
+// channel naming ("NC" + name), and the frequency arithmetic other commands share.
+#pragma once
+
+#include <string>
+
+#include "core/program.h"
+
+namespace talvor {
+
+// Rounds the frequency to 10 Hz in the given units ("M": MHz, otherwise kHz); halves go to
+// the even neighbour.
+void RNDFREQ(const std::string& units, float& frequency);
+
+// Reverses the direction and takes one step.
+void STEPADJ(float& step, float& frequency);
+
+// The tuning code for a command beginning "F": the rest read as a number in the receiver's
+// units (0 without digits), rounded to 10 Hz, always with a decimal point: "F 14.2", "F 7.".
+std::string tuningCode(const std::string& units, const std::string& commandText);
+
+// The naming code for a typed name: upper-cased, cut to 7 characters, blanks as ".".
+std::string channelNameCode(const std::string& typedName);
+
+// Asks for the name at row 21 ("CHANNEL NAME>"), clears the prompt and gives the code.
+std::string askChannelName(Program& program);
+
+}  // namespace talvor

@@ -1,0 +1,34 @@
+#include "core/file_items.h"
+#include "radio/s_meter.h"
+
+namespace talvor {
+
+void loadSUnitTable(SUnitTable& table) {
+  static const SUnitTable kBuiltIn = {{{"1", 0},
+                                       {"2", 1},
+                                       {"3", 15},
+                                       {"4", 29},
+                                       {"5", 43},
+                                       {"6", 50},
+                                       {"7", 75},
+                                       {"8", 90},
+                                       {"9", 107},
+                                       {"10", 130},
+                                       {"20", 147},
+                                       {"30", 181},
+                                       {"40", 208},
+                                       {"50", 219},
+                                       {"60", 229}}};
+  table = kBuiltIn;
+  std::string text;
+  if (!readDataFile("SUNITS.R8A", text)) return;
+  ItemReader items(text);
+  for (SUnitRow& row : table) {
+    if (items.atEnd()) break;
+    row.label = items.readText();
+    if (items.atEnd()) break;
+    row.raw = items.readNumber();
+  }
+}
+
+}  // namespace talvor

@@ -1,0 +1,97 @@
+#include "radio/serial_link.h"
+
+#include <cstdint>
+
+namespace talvor {
+
+namespace {
+constexpr std::size_t kReplyWindow = 35;
+// Waits end within a nanosecond of their time: the rest is below any clock's resolution.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+SerialLink::SerialLink(Machine& machine, Console& console) : machine_(machine), console_(console) {}
+
+bool SerialLink::OCOMM(const std::string& device, std::string& error) {
+  open_ = machine_.serial.open(device, error);
+  return open_;
+}
+
+void SerialLink::closeLink() {
+  if (open_) machine_.serial.close();
+  open_ = false;
+}
+
+void SerialLink::transmit(const std::string& bytes) {
+  if (!open_) return;
+  machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  // The bytes are handed over once the transmitter has taken them all; a receiver that keeps
+  // CTS low (off, or no cable) would otherwise hold the program here for ever.
+  const double start = machine_.clock.elapsed();
+  while (machine_.serial.outputPending() > 0) {
+    if (machine_.clock.elapsed() - start > kCtsHoldLimit) {
+      machine_.serial.discardOutput();
+      console_.printAt(22, 12, "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
+      return;
+    }
+    machine_.clock.wait(0.001);
+  }
+}
+
+void SerialLink::sendCommand(const std::string& text) { transmit(text + '\r'); }
+
+void SerialLink::sendRaw(const std::string& bytes) { transmit(bytes); }
+
+bool SerialLink::dataWaiting() { return open_ && machine_.serial.dataWaiting(); }
+
+int SerialLink::readByte() {
+  if (!open_) return 0;
+  int byte = machine_.serial.readByte();
+  return byte < 0 ? 0 : byte;
+}
+
+void SerialLink::flushInput() {
+  while (dataWaiting()) readByte();
+}
+
+void SerialLink::SSLEEP(double seconds) {
+  const double start = machine_.clock.elapsed();
+  for (;;) {
+    double remaining = seconds - (machine_.clock.elapsed() - start);
+    if (remaining <= kTimeEpsilon) return;
+    machine_.clock.wait(remaining);
+  }
+}
+
+void SerialLink::DEEPSLP(double seconds) {
+  const double start = machine_.clock.elapsed();
+  for (;;) {
+    double remaining = seconds - (machine_.clock.elapsed() - start);
+    if (remaining <= kTimeEpsilon) return;
+    console_.TICKWAIT(remaining);
+    // Less than a tick is left: wait it out rather than poll the clock.
+    remaining = seconds - (machine_.clock.elapsed() - start);
+    if (remaining > 0 && remaining * 18.2 < 1) machine_.clock.wait(remaining);
+  }
+}
+
+void SerialLink::GETDATA(std::string& window, double& lastTime) {
+  while (dataWaiting()) {
+    int c = readByte();
+    lastTime = machine_.clock.elapsed();
+    if (c == 13 || c == 10) continue;
+    if (window.size() >= kReplyWindow) window.erase(0, window.size() - (kReplyWindow - 1));
+    window += static_cast<char>(c);
+  }
+}
+
+std::string SerialLink::readWholeBuffer() {
+  std::string text;
+  while (dataWaiting()) {
+    int c = readByte();
+    if (c != 13 && c != 10) text += static_cast<char>(c);
+  }
+  return text;
+}
+
+}  // namespace talvor

@@ -1,0 +1,192 @@
+#include "radio/status_report.h"
+
+#include <string_view>
+
+#include "screen/numbers.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kReportSettle = 0.15;
+
+// The report character at `position` (from 1); 0 past its end, which matches nothing.
+char characterAt(const std::string& report, std::size_t position) {
+  return position >= 1 && position <= report.size() ? report[position - 1] : '\0';
+}
+
+bool oneOf(char c, std::string_view set) {
+  return c != '\0' && set.find(c) != set.npos;
+}
+
+// Keys typed while the receiver does not answer are meant for the message; true on Esc.
+bool escapePressed(Console& console) {
+  bool escape = false;
+  for (std::string key = console.pollKey(); !key.empty(); key = console.pollKey()) {
+    if (key.size() == 1 && key[0] == keys::kEsc) escape = true;
+  }
+  return escape;
+}
+
+// Leaves the display as the last valid report drew it; a screen that was to be cleared is
+// cleared and redrawn from that report, so that no other mode's screen stays behind.
+void abandonRefresh(Program& program) {
+  StatusReport& report = program.report;
+  report.window = report.lastValidWindow;
+  report.valid = false;
+  if (program.display.clearFirst != 1) return;
+  program.console.clearScreen();
+  if (isValidReport(report.window)) {
+    DISPR8A(program);
+  } else {
+    drawStatusDisplay(program);
+  }
+}
+
+void decodeDigits(const StatusDecodeTable& table, const std::string& report, RadioState& radio,
+                  StatusReport& texts) {
+  for (std::size_t position = 6; position <= 10; ++position) {
+    const char digit = characterAt(report, position);
+    for (const auto& row : table) {
+      if (row[0].size() != 1 || row[0][0] != digit) continue;
+      switch (position) {
+        case 6:
+          radio.noiseBlanker = row[1];
+          radio.agc = row[2];
+          break;
+        case 7:
+          radio.gain = row[3];
+          texts.notchText = row[4];
+          break;
+        case 8:
+          radio.antenna = row[5];
+          break;
+        case 9:
+          radio.bandwidth = row[6];
+          break;
+        default:
+          radio.vfo = row[7];
+          texts.syncText = row[8];
+          texts.scanText = row[9];
+          radio.units = row[10];
+          break;
+      }
+    }
+  }
+}
+
+void decodeMode(const std::string& report, std::string& mode) {
+  const char c = characterAt(report, 8);
+  const bool lowerGroup = oneOf(characterAt(report, 9), "01234");
+  if (oneOf(c, "048")) {
+    mode = lowerGroup ? "LSB" : "USB";
+  } else if (oneOf(c, "159")) {
+    mode = lowerGroup ? "RTTY" : "CW";
+  } else if (oneOf(c, "26:")) {
+    mode = lowerGroup ? "FM" : "AM";
+  }
+}
+
+}  // namespace
+
+bool isValidReport(const std::string& window) {
+  return window.size() >= 24 && window.compare(22, 2, "Hz") == 0;
+}
+
+std::string reportCharacters(const std::string& report, std::size_t from, std::size_t count) {
+  std::string text = from >= 1 && from <= report.size() ? report.substr(from - 1, count) : "";
+  text.resize(count, ' ');
+  return text;
+}
+
+bool REFRESH(Program& program) {
+  StatusReport& report = program.report;
+  Console& console = program.console;
+  Clock& clock = program.machine.clock;
+  report.window.clear();
+  report.valid = false;
+  const double start = clock.elapsed();
+  bool messageShown = false;
+  for (;;) {
+    REPRT(program);
+    if (report.valid) break;
+    if (!messageShown && clock.elapsed() - start >= kNoResponseAfter) {
+      console.printAt(21, 12, kNoResponseMessage);
+      messageShown = true;
+    }
+    // Until the message is up, keys belong to whoever reads the keyboard next.
+    if (messageShown && escapePressed(console)) {
+      console.blankRow(21);
+      abandonRefresh(program);
+      return false;
+    }
+  }
+  if (messageShown) console.blankRow(21);
+  report.lastValidWindow = report.window;
+  return true;
+}
+
+void REPRT(Program& program) {
+  StatusReport& report = program.report;
+  report.valid = true;
+  if (program.link.dataWaiting()) program.link.GETDATA(report.window, report.lastByteTime);
+  if (!isValidReport(report.window)) {
+    report.valid = false;
+    program.link.sendCommand("RA");
+    program.link.SSLEEP(kReportSettle);
+    return;
+  }
+  if (program.display.clearFirst == 1) program.console.clearScreen();
+  DISPR8A(program);
+}
+
+void DISPR8A(Program& program) {
+  StatusReport& report = program.report;
+  RadioState& radio = program.radio;
+  std::string& window = report.window;
+
+  // Texts of a digit that matches no row stay empty for this report.
+  report.notchText.clear();
+  report.syncText.clear();
+  report.scanText.clear();
+  decodeDigits(program.decodeTable, window, radio, report);
+  decodeMode(window, radio.mode);
+  report.memoryIndicator = characterAt(window, 1) == '*' ? "MEM" : "   ";
+  if (radio.units == "K" && characterAt(window, 13) == ' ' && characterAt(window, 14) == '0') {
+    window[13] = ' ';
+  }
+  radio.channelText = reportCharacters(window, 2, 3);
+
+  drawStatusDisplay(program);
+
+  radio.syncState = report.syncText == "SYNC" ? "ON" : "OFF";
+  radio.notchState = report.notchText == "NOTCH" ? "ON" : "OFF";
+}
+
+int DIGIT(char c) {
+  if (c <= '9') return roundToInt(textToNumber(std::string(1, c)));
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 0;
+}
+
+int HEXDEC(const std::string& text) {
+  if (text.size() < 2) return 0;
+  return 16 * DIGIT(text[text.size() - 2]) + DIGIT(text.back());
+}
+
+std::string DECBIN(int value) {
+  std::string bits;
+  for (int weight = 128; weight >= 2; weight /= 2) {
+    if (value / weight >= 1) {
+      bits += '1';
+      value -= weight;
+    } else {
+      bits += '0';
+    }
+  }
+  bits += value == 1 ? '1' : '0';
+  return bits;
+}
+
+}  // namespace talvor

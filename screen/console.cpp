@@ -1,0 +1,208 @@
+#include "screen/console.h"
+
+#include <cmath>
+
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+constexpr int kCursorColour = 7;
+constexpr double kKeyPoll = 0.02;
+
+std::string trimBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+Console::Console(Machine& machine) : machine_(machine) {}
+
+void Console::setGraphicsScreen() {
+  machine_.frame.setMode(ScreenMode::Graphics);
+  machine_.screenHost.showMode(ScreenMode::Graphics);
+  row_ = 1;
+  column_ = 1;
+}
+
+void Console::setTextScreen() {
+  machine_.frame.setMode(ScreenMode::Text);
+  machine_.screenHost.showMode(ScreenMode::Text);
+  row_ = 1;
+  column_ = 1;
+}
+
+void Console::clearScreen() {
+  machine_.frame.clear();
+  row_ = 1;
+  column_ = 1;
+}
+
+void Console::moveCursor(int row, int column, bool hide) {
+  if (row >= 1 && row <= machine_.frame.rows()) row_ = row;
+  if (column >= 1 && column <= Framebuffer::kColumns) column_ = column;
+  if (hide) cursorHidden_ = true;
+}
+
+void Console::newLine() {
+  column_ = 1;
+  if (row_ >= machine_.frame.rows()) {
+    machine_.frame.scrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void Console::putCharacter(unsigned char c) {
+  if (column_ > Framebuffer::kColumns) newLine();
+  machine_.frame.putChar(row_, column_, c);
+  ++column_;
+}
+
+void Console::printText(const std::string& text) {
+  for (char c : text) putCharacter(static_cast<unsigned char>(c));
+}
+
+void Console::printLine(const std::string& text) {
+  printText(text);
+  newLine();
+}
+
+void Console::printFormatted(const std::string& mask, const std::string& text) {
+  printText(formatMask(mask, text));
+}
+
+void Console::printFormatted(const std::string& mask, double value) {
+  printText(formatMask(mask, value));
+}
+
+void Console::printAt(int row, int column, const std::string& text) {
+  moveCursor(row, column);
+  printLine(text);
+}
+
+void Console::blankRow(int row) {
+  moveCursor(row, 1);
+  printLine(std::string(80, ' '));
+}
+
+std::string Console::pollKey() { return machine_.keyboard.pollKey(); }
+
+bool Console::keyWaiting() { return machine_.keyboard.keyWaiting(); }
+
+std::string Console::editLine(const std::string& prompt) {
+  printText(prompt);
+  const int row = row_;
+  const int startColumn = column_;
+  std::string line;
+  auto drawCursor = [&](int colour) {
+    int x = 8 * (startColumn - 1 + static_cast<int>(line.size()));
+    if (x > 632) return;
+    machine_.frame.drawLine(x, 16 * row - 1, x + 8, 16 * row - 1, static_cast<std::uint8_t>(colour));
+  };
+  drawCursor(kCursorColour);
+  for (;;) {
+    std::string key = pollKey();
+    if (key.empty()) {
+      clock().wait(kKeyPoll);
+      continue;
+    }
+    if (key.size() != 1) continue;  // extended keys do not edit a prompt line
+    char c = key[0];
+    if (c == keys::kEnter) {
+      drawCursor(Framebuffer::kBlack);
+      break;
+    }
+    if (c == keys::kBackspace) {
+      if (!line.empty()) {
+        drawCursor(Framebuffer::kBlack);
+        line.pop_back();
+        machine_.frame.putChar(row, startColumn + static_cast<int>(line.size()), ' ');
+        drawCursor(kCursorColour);
+      }
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 32) continue;
+    if (startColumn + static_cast<int>(line.size()) > Framebuffer::kColumns) continue;
+    drawCursor(Framebuffer::kBlack);
+    machine_.frame.putChar(row, startColumn + static_cast<int>(line.size()),
+                           static_cast<std::uint8_t>(c));
+    line += c;
+    drawCursor(kCursorColour);
+  }
+  row_ = row;
+  column_ = startColumn + static_cast<int>(line.size());
+  newLine();
+  return line;
+}
+
+std::string Console::promptRawLine(const std::string& prompt) { return editLine(prompt); }
+
+std::string Console::promptLine(const std::string& prompt) {
+  for (;;) {
+    std::string line = trimBlanks(editLine(prompt));
+    if (line.size() >= 2 && line.front() == '"') {
+      std::size_t close = line.find('"', 1);
+      if (close != std::string::npos) return line.substr(1, close - 1);
+      return line.substr(1);
+    }
+    if (line.find(',') == std::string::npos) return line;
+    printLine("Redo from start");
+  }
+}
+
+void Console::pauseOrKey(int seconds) {
+  const double until = clock().elapsed() + seconds;
+  while (!keyWaiting()) {
+    double remaining = until - clock().elapsed();
+    if (remaining <= 1e-9) break;
+    clock().wait(remaining);
+  }
+}
+
+void Console::drawLine(double x1, double y1, double x2, double y2, int colour) {
+  machine_.frame.drawLine(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                          static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)),
+                          static_cast<std::uint8_t>(colour & 15));
+}
+
+void Console::drawBox(double x1, double y1, double x2, double y2, int colour) {
+  machine_.frame.drawBox(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                         static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)),
+                         static_cast<std::uint8_t>(colour & 15));
+}
+
+void Console::CLR22END() {
+  for (int row = 22; row <= 28; ++row) blankRow(row);
+}
+
+void Console::CLR919() {
+  for (int row = 9; row <= 19; ++row) blankRow(row);
+}
+
+void Console::CLR2628() {
+  for (int row = 26; row <= 28; ++row) blankRow(row);
+}
+
+void Console::TICKWAIT(double seconds) {
+  if (!(seconds > 0) || seconds >= 3600) return;
+  int n = roundToInt(std::floor(seconds * 18.2));
+  if (n < 1) return;
+  long last = clock().ticks();
+  int changes = 0;
+  while (changes < n) {
+    // Sleep until just past the next tick boundary rather than spinning on the count.
+    double nextTick = (static_cast<double>(last) + 1) / 18.2;
+    double remaining = nextTick - clock().elapsed();
+    clock().wait(remaining > 0 ? remaining + 1e-6 : 1e-6);
+    long now = clock().ticks();
+    if (now != last) {
+      changes += static_cast<int>(now - last);
+      last = now;
+    }
+  }
+}
+
+}  // namespace talvor

@@ -1,0 +1,102 @@
+#include "screen/periodic.h"
+
+#include <cmath>
+
+#include "radio/s_meter.h"
+#include "radio/status_report.h"
+#include "screen/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kClockPeriod = 5;
+constexpr double kMinimumRefreshPeriod = 3;
+constexpr double kRefreshOff = 1000000;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The name of the entry a list scan tuned last stays while the receiver is still near it.
+void drawGoName(Program& program) {
+  const DisplayState& display = program.display;
+  const float tolerance = program.radio.units == "K" ? 2.51f : 0.00251f;
+  const float goFrequency = textToNumber(display.goFrequencyText);
+  const float tuned = textToNumber(reportCharacters(program.report.window, 13, 8));
+  Console& console = program.console;
+  console.moveCursor(13, 21);
+  if (std::fabs(goFrequency - tuned) <= tolerance) {
+    console.printFormatted("\\" + std::string(48, ' ') + "\\", display.goNameText);
+    console.printLine();
+  } else {
+    console.printLine(std::string(50, ' '));
+  }
+}
+
+}  // namespace
+
+void periodicStep(Program& program, double& lastRefresh) {
+  Clock& clock = program.machine.clock;
+  DisplayState& display = program.display;
+  if (clock.elapsed() - display.lastClockDraw >= kClockPeriod) {
+    CLOCK(program, program.options.utcOffsetHours, program.options.clockBasis, display.clockRow,
+          display.clockColumn);
+    display.lastClockDraw = clock.elapsed();
+  }
+  if (clock.elapsed() - lastRefresh < display.refreshPeriod) return;
+  lastRefresh = clock.elapsed();
+  const bool answered = REFRESH(program);
+  display.clearFirst = 0;
+  if (!answered) return;
+  const std::string report = program.report.window;
+  SUNITS(program, report, "RSS");
+  if (!display.goFrequencyText.empty()) drawGoName(program);
+}
+
+void REFONLY(Program& program, double& lastTime, double period) {
+  Clock& clock = program.machine.clock;
+  if (clock.elapsed() - lastTime < period) return;
+  lastTime = clock.elapsed();
+  DisplayState& display = program.display;
+  const int scanDisplay = display.scanDisplay;
+  display.scanDisplay = 1;
+  REFRESH(program);
+  display.scanDisplay = scanDisplay;
+  display.clearFirst = 0;
+}
+
+void setRefreshRate(Program& program, const std::string& commandText) {
+  DisplayState& display = program.display;
+  if (endsWith(commandText, "OFF")) {
+    display.refreshPeriod = kRefreshOff;
+  } else {
+    std::string digits;
+    for (char c : commandText) {
+      if (c == '.') break;
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    display.refreshPeriod = textToNumber(digits);
+    if (display.refreshPeriod < kMinimumRefreshPeriod)
+      display.refreshPeriod = kMinimumRefreshPeriod;
+  }
+
+  Console& console = program.console;
+  console.moveCursor(21, 12);
+  if (display.refreshPeriod == kMinimumRefreshPeriod) {
+    console.printText("REFRESH RATE IS ");
+    console.printFormatted("#", display.refreshPeriod);
+    console.printLine(" SEC (MINIMUM)");
+  } else if (display.refreshPeriod >= kRefreshOff) {
+    console.printLine("REFRESH IS OFF");
+  } else {
+    console.printText("REFRESH RATE IS ");
+    console.printFormatted("#######", display.refreshPeriod);
+    console.printLine(" SEC");
+  }
+  console.pauseOrKey(2);
+  console.blankRow(21);
+}
+
+}  // namespace talvor

@@ -1,0 +1,243 @@
+// The ground every command stands on: file items, the existence test, the reply window, the
+// waits and the prompts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+
+#include "core/file_items.h"
+#include "core/startup.h"
+#include "tests/support/fake_machine.h"
+#include "platform/files.h"
+#include "radio/serial_link.h"
+#include "screen/console.h"
+
+namespace talvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ItemReader, ReadsTextAndNumberItemsAcrossCommasAndLineEnds) {
+  ItemReader items("COM2\r\n-5.5,a note\r\n  \"R8B, quoted\"\nLOCAL\n");
+  EXPECT_EQ(items.readText(), "COM2");
+  EXPECT_FLOAT_EQ(items.readNumber(), -5.5f);
+  EXPECT_EQ(items.readText(), "a note");
+  EXPECT_EQ(items.readText(), "R8B, quoted");
+  EXPECT_EQ(items.readText(), "LOCAL");
+  EXPECT_TRUE(items.atEnd());
+}
+
+TEST(ItemReader, NumberEndsAtABlankAndNonNumbersReadAsZero) {
+  ItemReader items("12 34,ABC,9,107\n");
+  EXPECT_FLOAT_EQ(items.readNumber(), 12);
+  EXPECT_FLOAT_EQ(items.readNumber(), 34);
+  EXPECT_FLOAT_EQ(items.readNumber(), 0);
+  EXPECT_EQ(items.readText(), "9");
+  EXPECT_FLOAT_EQ(items.readNumber(), 107);
+  EXPECT_TRUE(items.atEnd());
+}
+
+TEST(ItemReader, SurvivesBinaryAndUnterminatedInput) {
+  std::string garbage("\"unterminated\0\xff\x01,,,\r\r\n", 22);
+  garbage += std::string(100000, 'x');
+  ItemReader items(garbage);
+  int count = 0;
+  while (!items.atEnd() && count < 1000) {
+    items.readText();
+    ++count;
+  }
+  EXPECT_LT(count, 1000);
+}
+
+class InTempDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("talvor-foundation-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    before_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(before_);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_, before_;
+};
+
+TEST_F(InTempDirectory, FilexistRemovesAnEmptyFile) {
+  std::ofstream("EMPTY.DAT").close();
+  std::ofstream("FULL.DAT") << "x";
+  EXPECT_EQ(FILEXIST("FULL.DAT"), 1);
+  EXPECT_EQ(FILEXIST("EMPTY.DAT"), 0);
+  EXPECT_FALSE(fs::exists("EMPTY.DAT"));
+  EXPECT_EQ(FILEXIST("MISSING.DAT"), 0);
+}
+
+TEST_F(InTempDirectory, ReplaceFileLeavesNoTemporaryAndKeepsOldOnFailure) {
+  ASSERT_TRUE(replaceFile("DATA.SAV", "one\r\n"));
+  ASSERT_TRUE(replaceFile("DATA.SAV", "two\r\n"));
+  std::string contents;
+  ASSERT_TRUE(readFile("DATA.SAV", contents));
+  EXPECT_EQ(contents, "two\r\n");
+  EXPECT_FALSE(fs::exists("DATA.SAV.tmp"));
+  fs::create_directory("ADIR");
+  EXPECT_FALSE(replaceFile("ADIR", "x"));  // a rename over a directory fails; nothing lost
+  EXPECT_TRUE(fs::is_directory("ADIR"));
+}
+
+struct ConfigCase {
+  const char* file;  // nullptr: no TALVOR.CFG
+  const char* portName;
+  int portNumber;
+  const char* device;
+  float offset;
+  const char* model;
+  const char* basis;
+};
+
+class Configuration : public InTempDirectory, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(Configuration, IsReadWithDefaultsForWhatIsMissing) {
+  const ConfigCase& c = GetParam();
+  if (c.file) std::ofstream("TALVOR.CFG", std::ios::binary) << c.file;
+  RuntimeOptions options;
+  readConfiguration(options);
+  EXPECT_EQ(options.portName, c.portName);
+  EXPECT_EQ(options.portNumber, c.portNumber);
+  EXPECT_EQ(options.portDevice, c.device);
+  EXPECT_FLOAT_EQ(options.utcOffsetHours, c.offset);
+  EXPECT_EQ(options.model, c.model);
+  EXPECT_EQ(options.clockBasis, c.basis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Configuration,
+    ::testing::Values(
+        ConfigCase{nullptr, "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
+        ConfigCase{"", "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
+        ConfigCase{"com2\r\n-5,note\r\nr8b\r\nutc\r\n", "COM2", 2, "/dev/ttyS1", -5, "R8B", "UTC"},
+        ConfigCase{"COM3,5.5,x,R8B,L", "COM3", 3, "/dev/ttyS2", 5.5f, "R8B", "L"},
+        ConfigCase{"/dev/ttyUSB0\n-3.5\n", "/dev/ttyUSB0", 0, "/dev/ttyUSB0", -3.5f, "R8A", "LOCAL"},
+        ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}));
+
+class LinkTest : public ::testing::Test {
+ protected:
+  FakeMachine fake;
+  Machine machine = fake.machine();
+  Console console{machine};
+  SerialLink link{machine, console};
+  void SetUp() override {
+    std::string error;
+    link.OCOMM("/dev/null", error);
+  }
+};
+
+TEST_F(LinkTest, GetdataKeepsTheLast35CharactersWithoutLineEnds) {
+  std::string window = "ABC";
+  double last = -1;
+  fake.now = 2.5;
+  fake.incoming = "D\r\n";
+  link.GETDATA(window, last);
+  EXPECT_EQ(window, "ABCD");
+  EXPECT_DOUBLE_EQ(last, 2.5);
+
+  window.clear();
+  fake.incoming = std::string(5, 'x') + "0123456789012345678901234567890123A";
+  link.GETDATA(window, last);
+  EXPECT_EQ(window, "0123456789012345678901234567890123A");
+
+  fake.now = 9;
+  link.GETDATA(window, last);  // nothing waiting: unchanged
+  EXPECT_EQ(window, "0123456789012345678901234567890123A");
+  EXPECT_DOUBLE_EQ(last, 2.5);
+}
+
+TEST_F(LinkTest, CommandsEndInACarriageReturnAndRawBytesGoAsTheyAre) {
+  link.sendCommand("AF");
+  link.sendRaw(std::string("\x7f}", 2));
+  EXPECT_EQ(fake.sent, "AF\r\x7f}");
+}
+
+TEST_F(LinkTest, WholeBufferReadDropsLineEnds) {
+  fake.incoming = "1,2,3\r\n4\r\n";
+  EXPECT_EQ(link.readWholeBuffer(), "1,2,34");
+}
+
+TEST_F(LinkTest, WaitsLastTheirTimeAndYieldInsteadOfSpinning) {
+  link.SSLEEP(1.0);
+  EXPECT_NEAR(fake.now, 1.0, 1e-9);
+  fake.now = 0;
+  fake.waits = 0;
+  link.DEEPSLP(0.15);
+  EXPECT_GE(fake.now, 0.15 - 1e-9);
+  EXPECT_LT(fake.waits, 20);
+}
+
+struct TickCase {
+  double seconds;
+  double atLeast;
+  double atMost;
+};
+
+class TickWait : public LinkTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickWait, CountsWholeTicks) {
+  const TickCase& c = GetParam();
+  fake.now = 0.01;
+  console.TICKWAIT(c.seconds);
+  double waited = fake.now - 0.01;
+  EXPECT_GE(waited, c.atLeast - 1e-6);
+  EXPECT_LE(waited, c.atMost + 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TickWait,
+                         ::testing::Values(TickCase{0.05, 0, 0}, TickCase{3600, 0, 0},
+                                           TickCase{-1, 0, 0},
+                                           TickCase{1, 17 / 18.2, 18 / 18.2},
+                                           TickCase{0.2, 2 / 18.2, 3 / 18.2}));
+
+TEST_F(LinkTest, PromptLineTrimsUnquotesAndRejectsCommas) {
+  console.setGraphicsScreen();
+  fake.type("  on  \r");
+  console.moveCursor(5, 1);
+  EXPECT_EQ(console.promptLine("ANSWER: "), "on");
+  fake.type("A,B\r\"x, y\"\r");
+  console.moveCursor(7, 1);
+  EXPECT_EQ(console.promptLine("ANSWER: "), "x, y");
+  EXPECT_NE(fake.frame.textRow(8).find("Redo from start"), std::string::npos);
+  fake.type("A,B\r");
+  EXPECT_EQ(console.promptRawLine("RAW: "), "A,B");
+}
+
+TEST_F(LinkTest, PromptLineEditsWithBackspace) {
+  console.setGraphicsScreen();
+  console.moveCursor(3, 1);
+  fake.type("ABX\bC\r");
+  EXPECT_EQ(console.promptLine("> "), "ABC");
+  EXPECT_EQ(fake.frame.textRow(3).substr(0, 6), "> ABC ");
+}
+
+TEST_F(LinkTest, PauseOrKeyEndsOnAKeyAndLeavesIt) {
+  fake.scheduledKeys.push_back({0.5, "Q"});
+  console.pauseOrKey(2);
+  EXPECT_LT(fake.now, 1.0);
+  EXPECT_EQ(console.pollKey(), "Q");
+  fake.now = 0;
+  console.pauseOrKey(2);
+  EXPECT_NEAR(fake.now, 2.0, 1e-9);
+}
+
+TEST_F(LinkTest, BlankingRoutinesClearTheirRows) {
+  console.setGraphicsScreen();
+  for (int row = 1; row <= 28; ++row) console.printAt(row, 1, "XXXX");
+  console.CLR22END();
+  console.CLR919();
+  for (int row = 1; row <= 28; ++row) {
+    bool blank = (row >= 9 && row <= 19) || row >= 22;
+    EXPECT_EQ(fake.frame.textRow(row).substr(0, 4) == "    ", blank) << row;
+  }
+}
+
+}  // namespace
+}  // namespace talvor::testing

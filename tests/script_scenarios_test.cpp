@@ -1,0 +1,66 @@
+// Every scenario script under tests/scripts runs through the scripted runner in a directory
+// of its own. NAME.script may come with NAME.files/ (copied into the directory first) and
+// NAME.out (the exact output expected); otherwise its expect lines decide.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/support/script_support.h"
+
+namespace talvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+class ScenarioScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScenarioScript, RunsToItsEnd) {
+  fs::path script = fs::path(TALVOR_SOURCE_DIR) / "tests" / "scripts" / (GetParam() + ".script");
+  std::map<std::string, std::string> files;
+  fs::path fixtures = script;
+  fixtures.replace_extension(".files");
+  if (fs::is_directory(fixtures)) {
+    for (const auto& entry : fs::directory_iterator(fixtures)) {
+      files[entry.path().filename().string()] = readAll(entry.path());
+    }
+  }
+  ScriptResult result = runScript(readAll(script), files);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  fs::path golden = script;
+  golden.replace_extension(".out");
+  if (fs::exists(golden)) EXPECT_EQ(result.out, readAll(golden));
+}
+
+std::vector<std::string> scenarioNames() {
+  std::vector<std::string> names;
+  fs::path dir = fs::path(TALVOR_SOURCE_DIR) / "tests" / "scripts";
+  if (!fs::is_directory(dir)) return names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scenarioNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScenarioScript);
+
+}  // namespace
+}  // namespace talvor::testing

@@ -1,0 +1,102 @@
+// talvor-sim serves the emulator on a pseudo-terminal in real time.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+class SimPty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDERR_FILENO);
+      close(out[0]);
+      const std::string program = std::string(TALVOR_BINARY_DIR) + "/talvor-sim";
+      execl(program.c_str(), program.c_str(), "R8A", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    stdout_ = out[0];
+    path_ = readUntil(stdout_, "\n", 5.0);
+    ASSERT_FALSE(path_.empty());
+    path_.pop_back();
+    device_ = open(path_.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(device_, 0) << path_;
+  }
+
+  void TearDown() override {
+    if (device_ >= 0) close(device_);
+    if (stdout_ >= 0) close(stdout_);
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+  }
+
+  // Reads until the text ends with `end` or `seconds` have passed.
+  static std::string readUntil(int fd, const std::string& end, double seconds) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char c;
+      if (read(fd, &c, 1) != 1) break;
+      text += c;
+    }
+    return text;
+  }
+
+  void send(const std::string& text) {
+    ASSERT_EQ(write(device_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  pid_t pid_ = -1;
+  int stdout_ = -1;
+  int device_ = -1;
+  std::string path_;
+};
+
+TEST_F(SimPty, AnswersOnTheDeviceAtLineSpeed) {
+  send("ID\r");
+  EXPECT_EQ(readUntil(device_, "\r\n", 3.0), "R8A\r\n");
+
+  send("SK\r");
+  const auto asked = std::chrono::steady_clock::now();
+  send("RA\r");
+  const std::string report = readUntil(device_, "\r\n", 3.0);
+  const double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  EXPECT_EQ(report, " 000 302<8   7100.00 kHz         00\r\n");
+  EXPECT_GE(took, 0.9 * 37 / 960.0);  // paced at 960 bytes a second
+}
+
+TEST_F(SimPty, KeepsServingAfterTheDeviceIsClosed) {
+  close(device_);
+  device_ = -1;
+  usleep(100'000);
+  device_ = open(path_.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(device_, 0);
+  send("\nID\r");
+  EXPECT_EQ(readUntil(device_, "\r\n", 3.0), "R8A\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// A small machine for unit tests: a clock that jumps over waits, keys and received bytes
+// given by the test, and a record of what was sent.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace talvor::testing {
+
+class FakeMachine : public Clock,
+                    public Keyboard,
+                    public SerialPort,
+                    public ScreenHost,
+                    public Shell {
+ public:
+  Machine machine() { return Machine{*this, *this, *this, frame, *this, *this}; }
+
+  // Clock: a wait lasts exactly its time, or until the next scheduled key.
+  double elapsed() override { return now; }
+  double timeOfDay() override { return timeOfDayAtZero + now; }
+  bool setTimeOfDay(double t) override {
+    timeOfDayAtZero = t - now;
+    return true;
+  }
+  void wait(double seconds) override {
+    ++waits;
+    double until = now + (seconds > 0 ? seconds : 0);
+    if (!scheduledKeys.empty() && scheduledKeys.front().first < until)
+      until = std::max(now, scheduledKeys.front().first);
+    now = until;
+    while (!scheduledKeys.empty() && scheduledKeys.front().first <= now) {
+      keys.push_back(scheduledKeys.front().second);
+      scheduledKeys.pop_front();
+    }
+  }
+
+  std::string pollKey() override {
+    if (keys.empty()) return "";
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  bool keyWaiting() override { return !keys.empty(); }
+  void type(const std::string& text) {
+    for (char c : text) keys.push_back(std::string(1, c));
+  }
+
+  bool open(const std::string&, std::string&) override { return true; }
+  void close() override {}
+  void write(const std::uint8_t* data, std::size_t length) override {
+    sent.append(reinterpret_cast<const char*>(data), length);
+  }
+  std::size_t outputPending() override { return 0; }
+  void discardOutput() override {}
+  bool dataWaiting() override { return !incoming.empty(); }
+  int readByte() override {
+    if (incoming.empty()) return -1;
+    int c = static_cast<unsigned char>(incoming.front());
+    incoming.erase(0, 1);
+    return c;
+  }
+
+  void showMode(ScreenMode) override {}
+  bool runInteractive() override { return true; }
+
+  double now = 0;
+  double timeOfDayAtZero = 12 * 3600;
+  long waits = 0;
+  std::deque<std::string> keys;
+  std::deque<std::pair<double, std::string>> scheduledKeys;
+  std::string incoming;
+  std::string sent;
+  Framebuffer frame;
+};
+
+}  // namespace talvor::testing

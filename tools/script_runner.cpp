@@ -1,0 +1,322 @@
+#include "tools/script_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "core/file_items.h"
+#include "core/program.h"
+#include "core/startup.h"
+#include "platform/files.h"
+#include "platform/png_writer.h"
+#include "tools/screen_text.h"
+#include "tools/virtual_machine.h"
+
+namespace talvor::runner {
+
+namespace {
+
+// Ends the program where it is: the script is over, or it must stop with a status.
+struct ScriptStop {
+  int status;
+};
+
+std::optional<double> parseClock(const std::string& text) {
+  int h = 0, m = 0, s = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3) return std::nullopt;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return std::nullopt;
+  return h * 3600.0 + m * 60.0 + s;
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> namedKey(const std::string& name) {
+  static const std::map<std::string, std::string> kKeys = {
+      {"Enter", "\r"},
+      {"Esc", "\x1b"},
+      {"Backspace", "\b"},
+      {"Tab", "\t"},
+      {"Space", " "},
+      {"Home", keys::extended(keys::kHome)},
+      {"End", keys::extended(keys::kEnd)},
+      {"PgUp", keys::extended(keys::kPgUp)},
+      {"PgDn", keys::extended(keys::kPgDn)},
+      {"Up", keys::extended(keys::kUp)},
+      {"Down", keys::extended(keys::kDown)},
+      {"Left", keys::extended(keys::kLeft)},
+      {"Right", keys::extended(keys::kRight)},
+  };
+  auto found = kKeys.find(name);
+  if (found != kKeys.end()) return found->second;
+  if (name.size() == 1) return name;
+  return std::nullopt;
+}
+
+class Runner {
+ public:
+  Runner(std::istream& script, std::ostream& out, std::ostream& err)
+      : script_(script), out_(out), err_(err) {}
+
+  int run() {
+    try {
+      while (step()) {
+      }
+    } catch (const ScriptStop& stop) {
+      return stop.status;
+    }
+    return 0;
+  }
+
+ private:
+  enum class Program { NotStarted, Running, Ended };
+
+  // Runs one line of the script; false at its end.
+  bool step() {
+    std::string line;
+    if (!std::getline(script_, line)) return false;
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') return true;
+    std::size_t blank = line.find(' ');
+    std::string command = line.substr(0, blank);
+    std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
+    execute(command, rest, line);
+    return true;
+  }
+
+  [[noreturn]] void notUnderstood(const std::string& line) {
+    err_ << "talvor-script: line " << lineNumber_ << ": not understood: " << line << "\n";
+    throw ScriptStop{2};
+  }
+
+  void execute(const std::string& command, const std::string& rest, const std::string& line) {
+    if (command == "clock") {
+      auto t = parseClock(rest);
+      if (!t || program_ != Program::NotStarted) notUnderstood(line);
+      startTimeOfDay_ = *t;
+      return;
+    }
+    if (command == "radio") return radioCommand(rest, line);
+    if (command == "file") return printFile(rest);
+    static const char* kNeedProgram[] = {"start", "type", "key", "line", "run", "screen", "row",
+                                         "expect", "pixel", "png", "sent", "state"};
+    bool known = false;
+    for (const char* name : kNeedProgram) known = known || command == name;
+    if (!known) notUnderstood(line);
+    // Commands are checked before the program starts, so that a bad line stops the run.
+    validate(command, rest, line);
+    if (program_ == Program::NotStarted) {
+      startProgram(command == "start" ? nullptr : &line);
+      return;
+    }
+    if (command != "start") programCommand(command, rest);
+  }
+
+  void validate(const std::string& command, const std::string& rest, const std::string& line) {
+    if (command == "key") {
+      std::istringstream words(rest);
+      std::string name, count, extra;
+      words >> name >> count >> extra;
+      if (!namedKey(name) || !extra.empty()) notUnderstood(line);
+      if (!count.empty()) {
+        auto n = parseNumber(count);
+        if (!n || *n < 1 || *n != std::floor(*n)) notUnderstood(line);
+      }
+    } else if (command == "run") {
+      auto seconds = parseNumber(rest);
+      if (!seconds || *seconds < 0) notUnderstood(line);
+    } else if (command == "row" || command == "expect") {
+      std::string number = command == "row" ? rest : rest.substr(0, rest.find(' '));
+      auto n = parseNumber(number);
+      if (!n || *n < 1 || *n > 30 || *n != std::floor(*n)) notUnderstood(line);
+    } else if (command == "pixel") {
+      int x = -1, y = -1;
+      char tail = 0;
+      if (std::sscanf(rest.c_str(), "%d %d%c", &x, &y, &tail) != 2 || x < 0 || x > 639 || y < 0 ||
+          y > 479)
+        notUnderstood(line);
+    } else if (command == "png") {
+      if (rest.empty()) notUnderstood(line);
+    } else if (command == "start" || command == "screen" || command == "sent" ||
+               command == "state") {
+      if (!rest.empty()) notUnderstood(line);
+    }
+  }
+
+  void radioCommand(const std::string& rest, const std::string& line) {
+    std::istringstream words(rest);
+    std::string what, a, b, extra;
+    words >> what >> a >> b >> extra;
+    if (!extra.empty()) notUnderstood(line);
+    if (what == "model") {
+      if ((a != "R8A" && a != "R8B") || !b.empty() || radio_) notUnderstood(line);
+      model_ = a == "R8A" ? sim::Model::R8A : sim::Model::R8B;
+      return;
+    }
+    if (what == "answer" && (a == "on" || a == "off") && b.empty()) {
+      radio().setAnswering(a == "on");
+    } else if (what == "noise" && (a == "on" || a == "off") && b.empty()) {
+      radio().setNoise(a == "on");
+    } else if (what == "signal" && parseNumber(a) && parseNumber(b) && *parseNumber(b) >= 0 &&
+               *parseNumber(b) <= 255) {
+      radio().addSignal(*parseNumber(a), static_cast<int>(*parseNumber(b)));
+    } else if (what == "tune" && parseNumber(a) && b.empty()) {
+      radio().tuneKnob(*parseNumber(a));
+    } else if (what == "squelch" && parseNumber(a) && b.empty()) {
+      radio().setSquelch(static_cast<int>(*parseNumber(a)));
+    } else {
+      notUnderstood(line);
+    }
+  }
+
+  sim::Receiver& radio() {
+    if (!radio_) radio_ = std::make_unique<sim::Receiver>(model_, startTimeOfDay_);
+    return *radio_;
+  }
+
+  void startProgram(const std::string* firstLine) {
+    machine_ = std::make_unique<VirtualMachine>(radio(), startTimeOfDay_);
+    machine_->setOnBlocked([this] { onBlocked(); });
+    pendingLine_ = firstLine ? *firstLine : "";
+    program_ = Program::Running;
+    Machine machine = machine_->machine();
+    try {
+      runTalvor(machine);
+    } catch (const StopRequest&) {
+    } catch (const FatalError& fault) {
+      err_ << fault.message << "\n";
+      program_ = Program::Ended;
+      throw ScriptStop{2};
+    } catch (const std::exception& fault) {
+      err_ << "talvor-script: the program failed: " << fault.what() << "\n";
+      program_ = Program::Ended;
+      throw ScriptStop{2};
+    }
+    program_ = Program::Ended;
+    if (stopStatus_) throw ScriptStop{*stopStatus_};
+  }
+
+  // The program waits past the time granted: run script lines until one grants more.
+  void onBlocked() {
+    if (!pendingLine_.empty()) {
+      std::string line = pendingLine_;
+      pendingLine_.clear();
+      std::size_t blank = line.find(' ');
+      programCommand(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
+    }
+    const double before = machine_->deadline();
+    while (machine_->deadline() <= before) {
+      try {
+        if (!step()) {
+          stopStatus_ = 0;
+          throw StopRequest{};
+        }
+      } catch (const ScriptStop& stop) {
+        stopStatus_ = stop.status;
+        throw StopRequest{};
+      }
+    }
+  }
+
+  void programCommand(const std::string& command, const std::string& rest) {
+    if (command == "type") {
+      for (char c : rest) queueKey(std::string(1, c));
+    } else if (command == "line") {
+      for (char c : rest) queueKey(std::string(1, c));
+      queueKey("\r");
+    } else if (command == "key") {
+      std::istringstream words(rest);
+      std::string name, count;
+      words >> name >> count;
+      int n = count.empty() ? 1 : static_cast<int>(*parseNumber(count));
+      for (int i = 0; i < n; ++i) queueKey(*namedKey(name));
+    } else if (command == "run") {
+      if (program_ == Program::Running) machine_->grant(*parseNumber(rest));
+    } else if (command == "screen") {
+      for (int row = 1; row <= 30; ++row) printRow(row);
+    } else if (command == "row") {
+      printRow(static_cast<int>(*parseNumber(rest)));
+    } else if (command == "expect") {
+      expect(rest);
+    } else if (command == "sent") {
+      for (const std::string& sent : machine_->takeSentLines()) out_ << sent << "\n";
+    } else if (command == "pixel") {
+      int x = 0, y = 0;
+      std::sscanf(rest.c_str(), "%d %d", &x, &y);
+      out_ << static_cast<int>(machine_->frame().pixel(x, y)) << "\n";
+    } else if (command == "png") {
+      std::string error;
+      if (!writePng(machine_->frame(), rest, error)) {
+        err_ << "talvor-script: line " << lineNumber_ << ": " << error << "\n";
+        throw ScriptStop{2};
+      }
+    } else if (command == "state") {
+      out_ << (program_ == Program::Running ? "running" : "ended") << "\n";
+    }
+    out_.flush();
+  }
+
+  void queueKey(const std::string& key) {
+    if (program_ == Program::Running) machine_->queueKey(key);
+  }
+
+  std::string rowText(int row) { return screenRowText(machine_->frame(), row); }
+
+  void printRow(int row) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d|", row);
+    out_ << number << rowText(row) << "|\n";
+  }
+
+  void expect(const std::string& rest) {
+    std::size_t blank = rest.find(' ');
+    int row = static_cast<int>(*parseNumber(rest.substr(0, blank)));
+    std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+    if (rowText(row).find(text) != std::string::npos) return;
+    out_ << "expect failed: ";
+    printRow(row);
+    out_.flush();
+    throw ScriptStop{1};
+  }
+
+  void printFile(const std::string& name) {
+    std::string contents;
+    if (!readFile(name, contents)) return;
+    for (const std::string& line : splitLines(contents)) out_ << line << "\n";
+  }
+
+  std::istream& script_;
+  std::ostream& out_;
+  std::ostream& err_;
+  int lineNumber_ = 0;
+  double startTimeOfDay_ = 12 * 3600.0;
+  sim::Model model_ = sim::Model::R8B;
+  std::unique_ptr<sim::Receiver> radio_;
+  std::unique_ptr<VirtualMachine> machine_;
+  Program program_ = Program::NotStarted;
+  std::string pendingLine_;
+  std::optional<int> stopStatus_;
+};
+
+}  // namespace
+
+int runScript(std::istream& script, std::ostream& out, std::ostream& err) {
+  Runner runner(script, out, err);
+  return runner.run();
+}
+
+}  // namespace talvor::runner

@@ -1,0 +1,15 @@
+// Runs the whole program from a script on virtual time (see the README for the commands).
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace talvor::runner {
+
+// Runs the script against the program in the current directory; the exit status: 0 when the
+// script ran to its end, 1 when an expect failed, 2 for a line not understood or when the
+// program itself failed.
+int runScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+}  // namespace talvor::runner

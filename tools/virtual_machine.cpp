@@ -1,0 +1,156 @@
+#include "tools/virtual_machine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace talvor::runner {
+
+VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
+    : radio_(radio), timeOfDayAtZero_(startTimeOfDay) {}
+
+Machine VirtualMachine::machine() { return Machine{*this, *this, *this, frame_, *this, *this}; }
+
+double VirtualMachine::timeOfDay() {
+  double t = std::fmod(timeOfDayAtZero_ + now_, 86400.0);
+  return t < 0 ? t + 86400.0 : t;
+}
+
+bool VirtualMachine::setTimeOfDay(double secondsSinceMidnight) {
+  timeOfDayAtZero_ = secondsSinceMidnight - now_;
+  return true;
+}
+
+void VirtualMachine::wait(double seconds) {
+  // A positive wait always moves time on, however small it is against the time so far.
+  double target = now_ + std::max(0.0, seconds);
+  if (seconds > 0 && target <= now_) target = std::nextafter(now_, 1e300);
+  const unsigned long keysBefore = keysArrived_;
+  const unsigned long bytesBefore = bytesArrived_;
+  for (;;) {
+    if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+    if (now_ >= target) return;
+    double next = std::min(target, nextEvent());
+    if (next > deadline_) {
+      advanceTo(deadline_);
+      if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+      if (onBlocked_) onBlocked_();
+      continue;
+    }
+    advanceTo(next);
+  }
+}
+
+double VirtualMachine::nextEvent() const {
+  double next = radio_.nextEventTime();
+  if (!toRadio_.empty()) next = std::min(next, toRadio_.front().arrival);
+  return next;
+}
+
+void VirtualMachine::advanceTo(double t) {
+  if (t < now_) t = now_;
+  while (!toRadio_.empty() && toRadio_.front().arrival <= t) {
+    LineByte b = toRadio_.front();
+    toRadio_.pop_front();
+    radio_.advanceTo(b.arrival);
+    radio_.receiveByte(b.byte, b.arrival);
+    logSent(b.byte, b.arrival);
+  }
+  radio_.advanceTo(t);
+  std::uint8_t byte = 0;
+  while (radio_.takeOutput(t, byte)) {
+    if (!portOpen_) continue;
+    received_.push_back(byte);
+    ++bytesArrived_;
+  }
+  now_ = t;
+}
+
+void VirtualMachine::queueKey(const std::string& key) {
+  keys_.push_back(key);
+  ++keysArrived_;
+}
+
+std::string VirtualMachine::pollKey() {
+  if (keys_.empty()) return "";
+  std::string key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool VirtualMachine::open(const std::string&, std::string&) {
+  portOpen_ = true;
+  received_.clear();
+  return true;
+}
+
+void VirtualMachine::write(const std::uint8_t* data, std::size_t length) {
+  if (!portOpen_) return;
+  for (std::size_t i = 0; i < length; ++i) {
+    lineFreeAt_ = std::max(lineFreeAt_, now_) + kByteTime;
+    toRadio_.push_back({data[i], lineFreeAt_});
+  }
+}
+
+std::size_t VirtualMachine::outputPending() {
+  std::size_t pending = 0;
+  for (const LineByte& b : toRadio_)
+    if (b.arrival > now_) ++pending;
+  return pending;
+}
+
+void VirtualMachine::discardOutput() {
+  toRadio_.clear();
+  lineFreeAt_ = now_;
+}
+
+int VirtualMachine::readByte() {
+  if (received_.empty()) return -1;
+  int byte = received_.front();
+  received_.pop_front();
+  return byte;
+}
+
+namespace {
+std::string printable(const std::string& bytes) {
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (c < 32 || c > 126) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<%02x>", c);
+      text += hex;
+    } else {
+      text += static_cast<char>(c);
+    }
+  }
+  return text;
+}
+}  // namespace
+
+void VirtualMachine::closeUnterminated(double now) {
+  if (!sentPending_.empty() && now - sentLastByte_ >= kUnterminatedGap) {
+    sentLines_.push_back("~ " + printable(sentPending_));
+    sentPending_.clear();
+  }
+}
+
+void VirtualMachine::logSent(std::uint8_t byte, double arrival) {
+  closeUnterminated(arrival);
+  sentLastByte_ = arrival;
+  if (byte == '\r') {
+    sentLines_.push_back("> " + printable(sentPending_));
+    sentPending_.clear();
+    return;
+  }
+  sentPending_ += static_cast<char>(byte);
+}
+
+std::vector<std::string> VirtualMachine::takeSentLines() {
+  closeUnterminated(now_);
+  std::vector<std::string> lines;
+  lines.swap(sentLines_);
+  return lines;
+}
+
+}  // namespace talvor::runner

@@ -1,0 +1,101 @@
+// The machine the scripted runner gives the program: a virtual clock that costs no wall
+// time, the receiver emulator on a simulated 9600 bit/s line, a headless screen and keys
+// from the script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "sim/receiver.h"
+
+namespace talvor::runner {
+
+class VirtualMachine : public Clock,
+                       public Keyboard,
+                       public SerialPort,
+                       public ScreenHost,
+                       public Shell {
+ public:
+  static constexpr double kByteTime = 1.0 / 960;
+  static constexpr double kUnterminatedGap = 0.5;
+
+  VirtualMachine(sim::Receiver& radio, double startTimeOfDay);
+
+  Machine machine();
+  Framebuffer& frame() { return frame_; }
+  sim::Receiver& radio() { return radio_; }
+
+  // Called when the program waits past the time the script has granted; it runs script
+  // lines and returns once more time has been granted (or throws to stop the program).
+  void setOnBlocked(std::function<void()> onBlocked) { onBlocked_ = std::move(onBlocked); }
+  void grant(double seconds) { deadline_ += seconds; }
+  double now() const { return now_; }
+  double deadline() const { return deadline_; }
+
+  void queueKey(const std::string& key);
+
+  // The commands the receiver has received since the last call, one line each.
+  std::vector<std::string> takeSentLines();
+
+  // Clock
+  double elapsed() override { return now_; }
+  double timeOfDay() override;
+  bool setTimeOfDay(double secondsSinceMidnight) override;
+  void wait(double seconds) override;
+
+  // Keyboard
+  std::string pollKey() override;
+  bool keyWaiting() override { return !keys_.empty(); }
+
+  // SerialPort
+  bool open(const std::string& device, std::string& error) override;
+  void close() override { portOpen_ = false; }
+  void write(const std::uint8_t* data, std::size_t length) override;
+  std::size_t outputPending() override;
+  void discardOutput() override;
+  bool dataWaiting() override { return !received_.empty(); }
+  int readByte() override;
+
+  // ScreenHost, Shell
+  void showMode(ScreenMode) override {}
+  bool runInteractive() override { return true; }
+
+ private:
+  struct LineByte {
+    std::uint8_t byte;
+    double arrival;
+  };
+
+  // Moves virtual time to t: bytes reach the receiver, the receiver acts, its answers reach
+  // the program's receive buffer.
+  void advanceTo(double t);
+  double nextEvent() const;
+  void logSent(std::uint8_t byte, double arrival);
+  void closeUnterminated(double now);
+
+  sim::Receiver& radio_;
+  Framebuffer frame_;
+  std::function<void()> onBlocked_;
+  double now_ = 0;
+  double deadline_ = 0;
+  double timeOfDayAtZero_;
+
+  std::deque<std::string> keys_;
+  unsigned long keysArrived_ = 0;
+
+  bool portOpen_ = false;
+  std::deque<LineByte> toRadio_;
+  double lineFreeAt_ = 0;
+  std::deque<std::uint8_t> received_;
+  unsigned long bytesArrived_ = 0;
+
+  std::string sentPending_;
+  double sentLastByte_ = 0;
+  std::vector<std::string> sentLines_;
+};
+
+}  // namespace talvor::runner
