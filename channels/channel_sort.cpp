@@ -53,14 +53,19 @@ long passesNeeded(const std::vector<float>& keys, const std::vector<std::size_t>
   return most + 1;
 }
 
-// Every pass writes a line and the next one reads it back; a few rounds make the line stable.
+// Every pass writes a line and the next one reads it back. The units field is written as it
+// stands after a blank, so units other than "M" and "K" gain a blank a pass; every other field
+// is stable after a few rounds.
 ChannelRecord afterPasses(ChannelRecord record, long passes) {
   for (long pass = 1; pass < passes; ++pass) {
     ChannelRecord again = record;
     PARSER2(sortedLine(record), again);
+    again.units = record.units;
     if (again == record) break;
-    record = again;
+    record = std::move(again);
   }
+  if (record.units != "M" && record.units != "K")
+    record.units.insert(0, static_cast<std::size_t>(passes - 1), ' ');
   return record;
 }
 

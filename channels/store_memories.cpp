@@ -35,7 +35,9 @@ void storeChannel(Program& program, const ChannelRecord& channel, bool& storeSta
   }
   for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
   const std::string name = channel_text::upper(channel.nameText.substr(0, kNameLength));
-  for (char c : name) sendByte(link, c, gap);
+  // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
+  // shift every later channel of the store.
+  for (char c : name) sendByte(link, c == kPassedOver ? ' ' : c, gap);
   if (name.size() < kNameLength) sendByte(link, kPassedOver, gap);
 }
 

@@ -41,10 +41,7 @@ class Editor {
     for (;;) {
       periodicStep(program_, lastRefresh);
       waitSince(lastPoll);
-      console_.moveCursor(row_, column_, true);
-      console_.printText(prompt_);
-      console_.printLine(line_.text());
-      drawCursor(kCursorColour);
+      show();
 
       lastPoll = console_.clock().elapsed();
       const std::string key = console_.pollKey();
@@ -56,6 +53,8 @@ class Editor {
         return result;
       }
       edit(key);
+      // The key shows at once, not a poll later.
+      show();
     }
   }
 
@@ -66,6 +65,13 @@ class Editor {
       if (remaining <= 0) return;
       console_.clock().wait(remaining);
     }
+  }
+
+  void show() {
+    console_.moveCursor(row_, column_, true);
+    console_.printText(prompt_);
+    console_.printLine(line_.text());
+    drawCursor(kCursorColour);
   }
 
   void drawCursor(int colour) {

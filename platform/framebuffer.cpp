@@ -46,14 +46,19 @@ void Framebuffer::putChar(int row, int column, std::uint8_t code) {
   const std::uint8_t* glyph = kFontCp437[code];
   const int left = (column - 1) * kCellWidth;
   const int top = (row - 1) * kCellHeight;
+  // Screens are redrawn in place many times a second (the prompt line at every key poll);
+  // only a real change counts, so that the front end presents only then.
+  bool changed = false;
   for (int y = 0; y < kCellHeight; ++y) {
     std::uint8_t* line = &pixels_[(top + y) * kWidth + left];
     for (int x = 0; x < kCellWidth; ++x) {
-      line[x] = (glyph[y] & (0x80u >> x)) ? kWhite : kBlack;
+      std::uint8_t value = (glyph[y] & (0x80u >> x)) ? kWhite : kBlack;
+      changed = changed || line[x] != value;
+      line[x] = value;
     }
   }
   cells_[(row - 1) * kColumns + (column - 1)] = code;
-  ++generation_;
+  if (changed) ++generation_;
 }
 
 void Framebuffer::scrollUp() {
@@ -69,7 +74,9 @@ void Framebuffer::scrollUp() {
 
 void Framebuffer::setPixel(int x, int y, std::uint8_t colour) {
   if (!onScreen(x, y)) return;
-  pixels_[y * kWidth + x] = colour & 15;
+  std::uint8_t& pixel = pixels_[y * kWidth + x];
+  if (pixel == (colour & 15)) return;
+  pixel = colour & 15;
   ++generation_;
 }
 
@@ -96,14 +103,18 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) 
   long long last = direction > 0 ? limit - start : start;
   first = std::max(first, 0LL);
   last = std::min(last, major);
+  bool changed = false;
   for (long long i = first; i <= last; ++i) {
     long long along = start + direction * i;
     long long across = xMajor ? minorAt(y1, sy, i, major, minor) : minorAt(x1, sx, i, major, minor);
     long long x = xMajor ? along : across;
     long long y = xMajor ? across : along;
-    if (onScreen(x, y)) pixels_[y * kWidth + x] = colour;
+    if (!onScreen(x, y)) continue;
+    std::uint8_t& pixel = pixels_[y * kWidth + x];
+    changed = changed || pixel != colour;
+    pixel = colour;
   }
-  ++generation_;
+  if (changed) ++generation_;
 }
 
 void Framebuffer::drawBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {

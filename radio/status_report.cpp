@@ -30,7 +30,8 @@ bool escapePressed(Console& console) {
 }
 
 // Leaves the display as the last valid report drew it; a screen that was to be cleared is
-// cleared and redrawn from that report, so that no other mode's screen stays behind.
+// cleared and redrawn from that report, so that no other mode's screen stays behind. With no
+// report yet there are no settings to show, only the empty frame.
 void abandonRefresh(Program& program) {
   StatusReport& report = program.report;
   report.window = report.lastValidWindow;
@@ -40,7 +41,7 @@ void abandonRefresh(Program& program) {
   if (isValidReport(report.window)) {
     DISPR8A(program);
   } else {
-    drawStatusDisplay(program);
+    drawStatusFrame(program.console);
   }
 }
 

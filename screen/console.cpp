@@ -88,9 +88,13 @@ void Console::blankRow(int row) {
   printLine(std::string(80, ' '));
 }
 
-std::string Console::pollKey() { return machine_.keyboard.pollKey(); }
+std::string Console::pollKey() {
+  return machine_.keyboard.pollKey();
+}
 
-bool Console::keyWaiting() { return machine_.keyboard.keyWaiting(); }
+bool Console::keyWaiting() {
+  return machine_.keyboard.keyWaiting();
+}
 
 std::string Console::editLine(const std::string& prompt) {
   printText(prompt);
@@ -100,7 +104,8 @@ std::string Console::editLine(const std::string& prompt) {
   auto drawCursor = [&](int colour) {
     int x = 8 * (startColumn - 1 + static_cast<int>(line.size()));
     if (x > 632) return;
-    machine_.frame.drawLine(x, 16 * row - 1, x + 8, 16 * row - 1, static_cast<std::uint8_t>(colour));
+    machine_.frame.drawLine(x, 16 * row - 1, x + 8, 16 * row - 1,
+                            static_cast<std::uint8_t>(colour));
   };
   drawCursor(kCursorColour);
   for (;;) {
@@ -138,7 +143,9 @@ std::string Console::editLine(const std::string& prompt) {
   return line;
 }
 
-std::string Console::promptRawLine(const std::string& prompt) { return editLine(prompt); }
+std::string Console::promptRawLine(const std::string& prompt) {
+  return editLine(prompt);
+}
 
 std::string Console::promptLine(const std::string& prompt) {
   for (;;) {

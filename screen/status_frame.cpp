@@ -3,17 +3,13 @@
 
 namespace talvor {
 
-namespace {
-
-void drawFrame(Console& console) {
+void drawStatusFrame(Console& console) {
   console.printAt(8, 23, kTitle);
   console.drawBox(80, 140, 570, 290, kFrameColour);
   for (int x : {160, 240, 310, 390, 480}) console.drawLine(x, 290, x, 260, kFrameColour);
   console.printAt(10, 60, "BW");
   console.printAt(10, 66, "MODE");
 }
-
-}  // namespace
 
 void drawStatusDisplay(Program& program) {
   Console& console = program.console;
@@ -22,7 +18,7 @@ void drawStatusDisplay(Program& program) {
   const std::string& window = report.window;
   const bool scanOwnsRows = program.display.scanDisplay != 0;
 
-  drawFrame(console);
+  drawStatusFrame(console);
   console.printAt(17, 42, "NB " + radio.noiseBlanker);
   console.printAt(17, 32, "AGC " + radio.agc);
   console.printAt(17, 24, radio.gain);

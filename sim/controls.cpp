@@ -6,111 +6,76 @@
 
 namespace sim {
 
-// Controls that change the working settings.
+namespace {
+
+struct Control {
+  std::string_view code;
+  void (*apply)(RadioState&);
+};
+
+// The controls that only change a setting.
+constexpr Control kControls[] = {
+    {"AF", [](RadioState& r) { r.settings.agc = Agc::Fast; }},
+    {"AS", [](RadioState& r) { r.settings.agc = Agc::Slow; }},
+    {"AO", [](RadioState& r) { r.settings.agc = Agc::Off; }},
+    {"A1", [](RadioState& r) { r.settings.antenna = Antenna::One; }},
+    {"A2", [](RadioState& r) { r.settings.antenna = Antenna::Two; }},
+    {"AC", [](RadioState& r) { r.settings.antenna = Antenna::Vhf; }},
+    {"W0", [](RadioState& r) { r.settings.bandwidth = 0; }},
+    {"W1", [](RadioState& r) { r.settings.bandwidth = 1; }},
+    {"W2", [](RadioState& r) { r.settings.bandwidth = 2; }},
+    {"W4", [](RadioState& r) { r.settings.bandwidth = 3; }},
+    {"W6", [](RadioState& r) { r.settings.bandwidth = 4; }},
+    {"M1", [](RadioState& r) { r.settings.mode = Mode::Usb; }},
+    {"M2", [](RadioState& r) { r.settings.mode = Mode::Lsb; }},
+    {"M3", [](RadioState& r) { r.settings.mode = Mode::Rtty; }},
+    {"M4", [](RadioState& r) { r.settings.mode = Mode::Cw; }},
+    {"M5", [](RadioState& r) { r.settings.mode = Mode::Fm; }},
+    {"M6", [](RadioState& r) { r.settings.mode = Mode::Am; }},
+    {"BF", [](RadioState& r) { r.settings.blanker = Blanker::Off; }},
+    {"BN", [](RadioState& r) { r.settings.blanker = Blanker::Narrow; }},
+    {"BW", [](RadioState& r) { r.settings.blanker = Blanker::Wide; }},
+    {"NF", [](RadioState& r) { r.settings.notch = false; }},
+    {"NO", [](RadioState& r) { r.settings.notch = true; }},
+    {"G+", [](RadioState& r) { r.settings.gain = Gain::Preamplifier; }},
+    {"G-", [](RadioState& r) { r.settings.gain = Gain::Attenuator; }},
+    {"G0", [](RadioState& r) { r.settings.gain = Gain::None; }},
+    {"SF", [](RadioState& r) { r.settings.sync = false; }},
+    {"SO", [](RadioState& r) { r.settings.sync = true; }},
+    {"SM", [](RadioState& r) { r.settings.mhz = true; }},
+    {"SK", [](RadioState& r) { r.settings.mhz = false; }},
+    {"NA", [](RadioState& r) { r.namesShown = true; }},
+    {"NI", [](RadioState& r) { r.namesShown = false; }},
+    {"LO", [](RadioState& r) { r.panelLock = true; }},
+    {"LF", [](RadioState& r) { r.panelLock = false; }},
+    {"LB", [](RadioState& r) { r.lamp = (r.lamp + 1) % 4; }},
+    {"FR", [](RadioState& r) { r.displayTime = false; }},
+    {"TI", [](RadioState& r) { r.displayTime = true; }},
+    {"CTO", [](RadioState& r) { r.memoryTune = true; }},
+    {"CTF", [](RadioState& r) { r.memoryTune = false; }},
+    {"SSU", [](RadioState& r) { r.broadcastStep = 10 * kPerKhz; }},
+    {"SSE", [](RadioState& r) { r.broadcastStep = 9 * kPerKhz; }},
+    {"ST",
+     [](RadioState& r) {
+       r.tuningStep = r.tuningStep == 1 ? 10 : r.tuningStep == 10 ? kPerKhz : 1;
+     }},
+};
+
+}  // namespace
+
 bool Emulator::setting(const std::string& text) {
-  Settings& s = radio_.settings;
-  if (text.size() != 2) return false;
-  const char a = text[0];
-  const char b = text[1];
-  switch (a) {
-    case 'A':
-      if (b == 'F')
-        s.agc = Agc::Fast;
-      else if (b == 'S')
-        s.agc = Agc::Slow;
-      else if (b == 'O')
-        s.agc = Agc::Off;
-      else if (b == '1')
-        s.antenna = Antenna::One;
-      else if (b == '2')
-        s.antenna = Antenna::Two;
-      else if (b == 'C')
-        s.antenna = Antenna::Vhf;
-      else
-        return false;
-      return true;
-    case 'W': {
-      static constexpr std::string_view kCodes = "01246";
-      const auto i = kCodes.find(b);
-      if (i == std::string_view::npos) return false;
-      s.bandwidth = static_cast<int>(i);
+  for (const Control& control : kControls) {
+    if (text == control.code) {
+      control.apply(radio_);
       return true;
     }
-    case 'M': {
-      static constexpr Mode kModes[] = {Mode::Usb, Mode::Lsb, Mode::Rtty,
-                                        Mode::Cw,  Mode::Fm,  Mode::Am};
-      if (b < '1' || b > '6') return false;
-      s.mode = kModes[b - '1'];
-      return true;
-    }
-    case 'B':
-      if (b == 'F')
-        s.blanker = Blanker::Off;
-      else if (b == 'N')
-        s.blanker = Blanker::Narrow;
-      else if (b == 'W')
-        s.blanker = Blanker::Wide;
-      else
-        return false;
-      return true;
-    case 'N':
-      if (b == 'F')
-        s.notch = false;
-      else if (b == 'O')
-        s.notch = true;
-      else if (b == 'A')
-        radio_.namesShown = true;
-      else if (b == 'I')
-        radio_.namesShown = false;
-      else
-        return false;
-      return true;
-    case 'G':
-      if (b == '+')
-        s.gain = Gain::Preamplifier;
-      else if (b == '-')
-        s.gain = Gain::Attenuator;
-      else if (b == '0')
-        s.gain = Gain::None;
-      else
-        return false;
-      return true;
-    case 'S':
-      if (b == 'F')
-        s.sync = false;
-      else if (b == 'O')
-        s.sync = true;
-      else if (b == 'M')
-        s.mhz = true;
-      else if (b == 'K')
-        s.mhz = false;
-      else
-        return false;
-      return true;
-    case 'L':
-      if (b == 'O')
-        radio_.panelLock = true;
-      else if (b == 'F')
-        radio_.panelLock = false;
-      else if (b == 'B')
-        radio_.lamp = (radio_.lamp + 1) % 4;
-      else
-        return false;
-      return true;
-    default:
-      return false;
   }
+  return false;
 }
 
 // Tuning, VFOs, steps and the other front-panel keys.
 bool Emulator::panelControl(const std::string& text, double t) {
-  if (text == "FR" || text == "TI") {
-    radio_.displayTime = text == "TI";
-  } else if (text == "CTO" || text == "CTF") {
-    radio_.memoryTune = text == "CTO";
-  } else if (text == "SSU" || text == "SSE") {
-    radio_.broadcastStep = (text == "SSU" ? 10 : 9) * kPerKhz;
-  } else if (text == "VA" || text == "VB") {
+  if (text == "VA" || text == "VB") {
     const bool stopped = haltScan();
     radio_.activeVfo = text == "VA" ? Vfo::A : Vfo::B;
     radio_.toVfo();
@@ -120,8 +85,6 @@ bool Emulator::panelControl(const std::string& text, double t) {
     radio_.vfo[1 - active] = radio_.vfo[active];
   } else if (text == "U" || text == "D") {
     step(text == "U" ? 1 : -1);
-  } else if (text == "ST") {
-    radio_.tuningStep = radio_.tuningStep == 1 ? 10 : radio_.tuningStep == 10 ? kPerKhz : 1;
   } else if (text.size() == 3 && startsWith(text, "ST") && text[2] >= '0' && text[2] <= '3') {
     // While a scan runs ST1-ST3 choose the range step; otherwise ST0-ST2 the tuning step.
     const int n = text[2] - '0';

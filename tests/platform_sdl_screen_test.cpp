@@ -94,16 +94,16 @@ TEST_F(SdlOffscreenTest, WindowOpensAtGraphicsAndShowsTheFrame) {
   EXPECT_EQ(width * 3, height * 4);
   // With a software renderer the window surface holds what was shown.
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface && width == 640) {
-    Uint32 value = 0;
-    std::memcpy(&value,
-                static_cast<Uint8*>(surface->pixels) + 2 * surface->pitch +
-                    3 * surface->format->BytesPerPixel,
-                surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0xFF, 0xFF, 0x55}));
-  }
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  const int scale = width / 640;
+  Uint32 value = 0;
+  std::memcpy(&value,
+              static_cast<Uint8*>(surface->pixels) + 2 * scale * surface->pitch +
+                  3 * scale * surface->format->BytesPerPixel,
+              surface->format->BytesPerPixel);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface->format, &r, &g, &b);
+  EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0xFF, 0xFF, 0x55}));
   screen.showMode(ScreenMode::Text);
   EXPECT_TRUE(screen.windowOpen());
 }

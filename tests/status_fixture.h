@@ -18,8 +18,10 @@ namespace talvor::testing {
 class StatusMachine : public FakeMachine {
  public:
   void wait(double seconds) override {
-    // A rest too small to move the clock would never end a wait measured on it.
-    if (seconds > 0 && now + seconds <= now) seconds = 1e-9;
+    // A key that comes during the wait ends it.
+    if (!scheduledKeys.empty() && scheduledKeys.front().first > now &&
+        scheduledKeys.front().first < now + seconds)
+      seconds = scheduledKeys.front().first - now;
     FakeMachine::wait(seconds);
     if (replyAt >= 0 && now >= replyAt) {
       incoming += reply;
@@ -35,9 +37,11 @@ class StatusMachine : public FakeMachine {
 };
 
 // A 35-character status report laid out as the receiver sends it.
-inline std::string statusReport(const std::string& digits, const std::string& frequency = " 7.10000",
-                                const std::string& name = "       ", const std::string& signal = "00",
-                                char memory = ' ', const std::string& channel = "000") {
+inline std::string statusReport(const std::string& digits,
+                                const std::string& frequency = " 7.10000",
+                                const std::string& name = "       ",
+                                const std::string& signal = "00", char memory = ' ',
+                                const std::string& channel = "000") {
   const char unit = digits.size() == 5 && (digits[4] - '0') % 2 == 0 ? 'k' : 'M';
   return std::string(1, memory) + channel + " " + digits + "  " + frequency + " " + unit + "Hz " +
          name + " " + signal;

@@ -212,13 +212,13 @@ class Runner {
 
   // The program waits past the time granted: run script lines until one grants more.
   void onBlocked() {
+    const double before = machine_->deadline();
     if (!pendingLine_.empty()) {
       std::string line = pendingLine_;
       pendingLine_.clear();
       std::size_t blank = line.find(' ');
       programCommand(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
     }
-    const double before = machine_->deadline();
     while (machine_->deadline() <= before) {
       try {
         if (!step()) {

@@ -27,7 +27,7 @@ int windowScale() {
   return std::max(scale, 1);
 }
 
-// Headless drivers have no accelerated renderer; asking for one only costs a failed attempt.
+// Drivers that show nothing: no accelerated renderer, and no GL wanted for the window surface.
 bool headlessDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -76,6 +76,9 @@ void SdlScreen::openWindow() {
     throw DisplayUnavailable{sdlError("cannot start the SDL video")};
   }
   videoStarted_ = true;
+  // A headless driver has a plain memory framebuffer of its own; the default would emulate
+  // it with a GL renderer that such a setting rarely has.
+  if (headlessDriver()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   const int scale = windowScale();
   window_ = SDL_CreateWindow("TALVOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
