@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "channels/channel_text.h"
-#include "channels/memory_commands.h"
-#include "channels/store_memories.h"
 #include "screen/numbers.h"
-#include "screen/status_display.h"
 
 namespace talvor {
 
@@ -281,43 +278,10 @@ class Form {
   const int limit_;
 };
 
-// Y, N or <Enter> to the question whether another channel follows; true for another.
-bool continueWithAnother(Console& console) {
-  console.blankRow(25);
-  for (;;) {
-    console.moveCursor(25, 12);
-    const std::string reply =
-        console.promptLine("CONTINUE TO LOAD CHANNEL DATA (Y/N OR <ENTER> FOR YES)? :");
-    if (reply.empty() || reply == "Y") return true;
-    if (reply == "N") return false;
-    console.blankRow(25);
-    console.printAt(25, 12, "RESPONSE MUST BE Y, N, OR <ENTER>");
-    console.pauseOrKey(2);
-  }
-}
-
 }  // namespace
 
 std::string CHDATA(Program& program, ChannelRecord& channel, const std::string& model) {
   return Form(program, channel, model).run();
-}
-
-void channelDataCommand(Program& program) {
-  for (;;) {
-    ChannelRecord channel = workingChannel(program);
-    const std::string answer = CHDATA(program, channel, program.options.model);
-    setWorkingChannel(program, channel);
-    if (answer != "Y") break;
-    bool storeStarted = false;
-    program.loop.channelFormFlag = 1;
-    BSMEM(program, storeStarted);
-    program.loop.channelFormFlag = 0;
-    if (!continueWithAnother(program.console)) break;
-  }
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
-  program.loop.helpRedraw = true;
 }
 
 }  // namespace talvor

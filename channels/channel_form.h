@@ -8,8 +8,9 @@
 
 namespace talvor {
 
-// Edits `channel` (its values are the defaults shown; channel number, frequency and name
-// start empty) and returns the confirmation: "Y", "N" never (it shows the form again) or "Q".
+// Edits `channel` field by field (its values are the defaults shown; channel number,
+// frequency and name start empty) and returns the confirmation, "Y" or "Q"; "N" shows the
+// form again with the values just entered.
 std::string CHDATA(Program& program, ChannelRecord& channel, const std::string& model);
 
 }  // namespace talvor

@@ -13,6 +13,8 @@ namespace talvor {
 namespace {
 
 constexpr double kKeyPollInterval = 0.02;
+constexpr double kClockPeriod = 5;
+constexpr double kLongestIdle = 1;
 constexpr int kCursorColour = 7;
 constexpr int kEraseColour = 0;
 
@@ -45,7 +47,10 @@ class Editor {
 
       lastPoll = console_.clock().elapsed();
       const std::string key = console_.pollKey();
-      if (key.empty()) continue;
+      if (key.empty()) {
+        idle(lastRefresh);
+        continue;
+      }
       if (program_.loop.pagingEnabled) pageSummary(key);
       const std::string result = upperCased(line_.text());
       if (key.size() == 1 && key[0] == keys::kEnter) {
@@ -60,11 +65,23 @@ class Editor {
 
  private:
   void waitSince(double lastPoll) {
+    Clock& clock = console_.clock();
     for (;;) {
-      const double remaining = kKeyPollInterval - (console_.clock().elapsed() - lastPoll);
-      if (remaining <= 0) return;
-      console_.clock().wait(remaining);
+      const double remaining = kKeyPollInterval - (clock.elapsed() - lastPoll);
+      if (remaining <= 1e-9) return;
+      clock.wait(remaining);
     }
+  }
+
+  // No key at this poll: sleep until a key comes or the periodic step is due, rather than
+  // wake 50 times a second for nothing.
+  void idle(double lastRefresh) {
+    Clock& clock = console_.clock();
+    const DisplayState& display = program_.display;
+    const double due = std::min(display.lastClockDraw + kClockPeriod,
+                                lastRefresh + display.refreshPeriod);
+    const double idle = std::min(due - clock.elapsed(), kLongestIdle);
+    if (idle > 0) clock.wait(idle);
   }
 
   void show() {

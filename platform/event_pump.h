@@ -13,6 +13,9 @@ class EventPump {
   virtual bool quitRequested() = 0;
   // Shows the framebuffer when it has changed since the last time.
   virtual void presentIfChanged() = 0;
+  // A descriptor that becomes readable when events arrive, or -1: the wait then wakes every
+  // few milliseconds to look.
+  virtual int eventDescriptor() = 0;
 };
 
 }  // namespace talvor

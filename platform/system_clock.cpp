@@ -63,10 +63,14 @@ void SystemClock::wait(double seconds) {
     if (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore) return;
     double remaining = until - elapsed();
     if (remaining <= 0) return;
-    double slice = std::min(remaining, kEventSlice);
-    pollfd pfd{serial_.fd(), POLLIN, 0};
+    pollfd fds[2];
+    nfds_t count = 0;
+    if (serial_.fd() >= 0) fds[count++] = pollfd{serial_.fd(), POLLIN, 0};
+    const int eventFd = pump_.eventDescriptor();
+    if (eventFd >= 0) fds[count++] = pollfd{eventFd, POLLIN, 0};
+    double slice = std::min(remaining, eventFd >= 0 ? kLongestSleep : kEventSlice);
     int timeoutMs = static_cast<int>(std::ceil(slice * 1000));
-    ::poll(&pfd, serial_.fd() >= 0 ? 1 : 0, timeoutMs);
+    ::poll(fds, count, timeoutMs);
   }
 }
 

@@ -7,7 +7,7 @@
 namespace talvor {
 
 // The machine's clocks. Its wait sleeps in poll() on the serial port and wakes for the front
-// end's events at least every few milliseconds, so the program idles near 0 % CPU.
+// end's events (or on its event descriptor), so the program idles near 0 % CPU.
 class SystemClock : public Clock {
  public:
   SystemClock(PosixSerialPort& serial, EventPump& pump);
@@ -17,8 +17,10 @@ class SystemClock : public Clock {
   bool setTimeOfDay(double secondsSinceMidnight) override;
   void wait(double seconds) override;
 
-  // How often the front end is looked at while waiting.
+  // How often the front end is looked at while waiting when it gives no descriptor to sleep
+  // on; with one, the longest a wait sleeps before it looks again anyway.
   static constexpr double kEventSlice = 0.008;
+  static constexpr double kLongestSleep = 0.25;
 
  private:
   PosixSerialPort& serial_;

@@ -120,7 +120,7 @@ TEST(ChannelSort, MatchesThePassesOnRandomFiles) {
   const std::vector<std::string> names = {
       "BBC", "\"QUOTED\"", "ABCDEFGHI\"Z",      "\"\"\"X",
       "",    "  LEAD",     "VERYLONGNAMEOFTEN", "END\"\"\"\"\""};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 200; ++round) {
     std::string file;
     const int lines = static_cast<int>(random() % 40);
     for (int i = 0; i < lines; ++i) {

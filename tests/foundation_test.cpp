@@ -8,6 +8,7 @@
 
 #include "core/file_items.h"
 #include "core/startup.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fake_machine.h"
 #include "platform/files.h"
 #include "radio/serial_link.h"
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"com2\r\n-5,note\r\nr8b\r\nutc\r\n", "COM2", 2, "/dev/ttyS1", -5, "R8B", "UTC"},
         ConfigCase{"COM3,5.5,x,R8B,L", "COM3", 3, "/dev/ttyS2", 5.5f, "R8B", "L"},
         ConfigCase{"/dev/ttyUSB0\n-3.5\n", "/dev/ttyUSB0", 0, "/dev/ttyUSB0", -3.5f, "R8A", "LOCAL"},
-        ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}));
+        ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}), CaseNumber());
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickWait,
                          ::testing::Values(TickCase{0.05, 0, 0}, TickCase{3600, 0, 0},
                                            TickCase{-1, 0, 0},
                                            TickCase{1, 17 / 18.2, 18 / 18.2},
-                                           TickCase{0.2, 2 / 18.2, 3 / 18.2}));
+                                           TickCase{0.2, 2 / 18.2, 3 / 18.2}), CaseNumber());
 
 TEST_F(LinkTest, PromptLineTrimsUnquotesAndRejectsCommas) {
   console.setGraphicsScreen();

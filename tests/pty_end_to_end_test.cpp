@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "tests/support/case_names.h"
 #include "tests/support/process_support.h"
 
 namespace talvor::testing {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefusesToStart,
     ::testing::Values(BadStart{"/nonexistent/ttyX", "offscreen", "/nonexistent/ttyX"},
                       BadStart{"COM7", "offscreen", "COM7"},
-                      BadStart{"emulator", "no-such-driver", "no display"}));
+                      BadStart{"emulator", "no-such-driver", "no display"}), CaseNumber());
 
 }  // namespace
 }  // namespace talvor::testing

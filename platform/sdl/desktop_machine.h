@@ -20,6 +20,7 @@ class DesktopMachine : private EventPump {
   unsigned long keysArrived() override { return screen_.keysArrived(); }
   bool quitRequested() override { return screen_.quitRequested(); }
   void presentIfChanged() override;
+  int eventDescriptor() override { return screen_.eventDescriptor(); }
 
   Framebuffer frame_;
   PosixSerialPort serial_;

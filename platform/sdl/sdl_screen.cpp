@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -223,6 +227,21 @@ void SdlScreen::handle(const SDL_Event& event) {
         ++keysArrived_;
       }
   }
+}
+
+int SdlScreen::eventDescriptor() const {
+  if (window_ == nullptr) return -1;
+  if (window_ == descriptorWindow_) return descriptor_;
+  descriptorWindow_ = window_;
+  descriptor_ = -1;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info)) return -1;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display != nullptr)
+    descriptor_ = XConnectionNumber(info.info.x11.display);
+#endif
+  return descriptor_;
 }
 
 void SdlScreen::pumpEvents() {

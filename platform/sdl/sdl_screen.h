@@ -42,6 +42,9 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // True once the window has been closed.
   bool quitRequested() const { return quitRequested_; }
   bool windowOpen() const { return window_ != nullptr; }
+  // The descriptor that becomes readable when the window system has events for us (the X11
+  // connection), so a wait can sleep on it; -1 when there is none to be had.
+  int eventDescriptor() const;
 
   // The key value an SDL event stands for, or "" when it is none of ours (exposed for tests).
   // Text input gives printable ASCII one character per key; everything else comes from the
@@ -64,6 +67,8 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   bool quitRequested_ = false;
   unsigned long keysArrived_ = 0;
   std::deque<std::string> keys_;
+  mutable SDL_Window* descriptorWindow_ = nullptr;
+  mutable int descriptor_ = -1;
 };
 
 }  // namespace talvor

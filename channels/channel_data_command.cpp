@@ -1,0 +1,47 @@
+#include <string>
+
+#include "channels/channel_form.h"
+#include "channels/memory_commands.h"
+#include "channels/store_memories.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+// Y, N or <Enter> to the question whether another channel follows; true for another.
+bool continueWithAnother(Console& console) {
+  console.blankRow(25);
+  for (;;) {
+    console.moveCursor(25, 12);
+    const std::string reply =
+        console.promptLine("CONTINUE TO LOAD CHANNEL DATA (Y/N OR <ENTER> FOR YES)? :");
+    if (reply.empty() || reply == "Y") return true;
+    if (reply == "N") return false;
+    console.blankRow(25);
+    console.printAt(25, 12, "RESPONSE MUST BE Y, N, OR <ENTER>");
+    console.pauseOrKey(2);
+  }
+}
+
+}  // namespace
+
+void channelDataCommand(Program& program) {
+  for (;;) {
+    ChannelRecord channel = workingChannel(program);
+    const std::string answer = CHDATA(program, channel, program.options.model);
+    setWorkingChannel(program, channel);
+    if (answer != "Y") break;
+    bool storeStarted = false;
+    program.loop.channelFormFlag = 1;
+    BSMEM(program, storeStarted);
+    program.loop.channelFormFlag = 0;
+    if (!continueWithAnother(program.console)) break;
+  }
+  program.display.clearFirst = 1;
+  refreshDisplay(program);
+  program.display.clearFirst = 0;
+  program.loop.helpRedraw = true;
+}
+
+}  // namespace talvor
