@@ -128,10 +128,12 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
 
   std::string file;
   int lineCount = 0;
+  bool answered = false;
   for (;;) {
     link.sendCommand("BR" + lowerText + "," + upperText);
     link.DEEPSLP(0.5);
     const std::vector<std::string> records = collectReply(link);
+    answered = answered || !records.empty();
     for (std::size_t r = 0; r < records.size(); ++r) {
       ChannelRecord channel = workingChannel(program);
       float frequencyMhz = 0;
@@ -151,6 +153,14 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
     upperText = numberToText(static_cast<float>(last));
   }
 
+  // A receiver that answered no request at all is off or not connected: an empty file in
+  // place of the last backup would lose every channel in it.
+  if (!answered) {
+    console.printAt(22, 12, "NO ANSWER FROM RADIO- " + outputName + " NOT WRITTEN");
+    console.pauseOrKey(2);
+    console.printAt(21, 12, std::string(8, ' '));
+    return;
+  }
   // The old file stays whole until the new one is complete.
   if (!replaceFile(outputName, file)) {
     console.printAt(22, 12, "FILE " + outputName + " CANNOT BE WRITTEN");

@@ -90,7 +90,7 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
 
 void loadChannelFile(Program& program, bool& storeStarted) {
   Console& console = program.console;
-  const std::string name = INNER(program, "FILE TO LOAD TO R8A>", 21, 12);
+  const std::string name = matchFileName(INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
   console.blankRow(21);
   if (name.empty()) return;
   std::string contents;

@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
 #include <cstdio>
 
 namespace talvor {
@@ -83,5 +85,37 @@ bool appendToFile(const std::string& path, const std::string& text) {
 }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+}  // namespace talvor
+
+namespace talvor {
+
+namespace {
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::string matchFileName(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || fileSize(name) >= 0) return name;
+  DIR* dir = ::opendir(".");
+  if (dir == nullptr) return name;
+  std::string found;
+  int matches = 0;
+  while (dirent* entry = ::readdir(dir)) {
+    if (sameIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      ++matches;
+    }
+  }
+  ::closedir(dir);
+  return matches == 1 ? found : name;
+}
 
 }  // namespace talvor

@@ -199,6 +199,18 @@ TEST(MemoryChannels, InterruptedBackupLeavesTheOldFileWhole) {
   EXPECT_EQ(fileIn(result, "R8BACKUP.SAV"), old);
 }
 
+TEST(MemoryChannels, BackupFromASilentReceiverKeepsTheOldFile) {
+  const std::string old = kHeader +
+                          "\r\n  5, M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,"
+                          "  9.58000,BBC    \r\n";
+  const ScriptResult result =
+      runScript(std::string(kStartUp) +
+                    "radio answer off\nline BACKUP\nrun 0.5\nline Y\nrun 80\n",
+                {{"R8BACKUP.SAV", old}});
+  ASSERT_EQ(result.status, 0) << result.out;
+  EXPECT_EQ(fileIn(result, "R8BACKUP.SAV"), old);
+}
+
 TEST(MemoryChannels, ReadMemAsksForTheRangeAndTheFile) {
   const std::string script = std::string(kStartUp) +
                              "line READ MEM\nrun 0.5\nrow 21\nline 5\nrun 0.5\nrow 21\nline 7\n"
@@ -248,6 +260,16 @@ TEST(MemoryChannels, StoreSortsTheFileAndPassesOverTheChannelsBetween) {
     }
   EXPECT_EQ(during.substr(0, 20), "            WORKING ");
   EXPECT_EQ(lastRow(result.out, 21), std::string(80, ' '));
+}
+
+TEST(MemoryChannels, FileNamesAreFoundWhateverTheirLetterCase) {
+  // The typed name arrives upper-cased; the file on disk keeps its lower case.
+  const ScriptResult result =
+      runScript(storeMem("my channels.txt"), {{"my channels.txt", simpleLine(3, "7.1", "")}});
+  ASSERT_EQ(result.status, 0) << result.out;
+  const std::vector<std::string> sent = sentBesidesReports(result.out);
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[sent.size() - 2], "> BS 3");
 }
 
 TEST(MemoryChannels, ChannelZeroThenFivePassesOverFour) {

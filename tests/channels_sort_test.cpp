@@ -13,7 +13,7 @@
 namespace talvor {
 namespace {
 
-// The passes exactly as the operator's manual tells them: read the file, carry the held line
+// The passes made one after another, the slow way: read the file, carry the held line
 // forward past lower channels, drop the earlier of two equal ones, rewrite the file, and
 // repeat until a pass moves nothing.
 struct Reference {
