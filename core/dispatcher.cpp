@@ -100,8 +100,9 @@ void reportScanList(Program& program) {
   program.console.blankRow(22);
   refreshDisplay(program);
   program.console.printAt(21, 12, "SCAN LIST: " + reply.substr(0, 30));
-  // The rest goes under the start of the list.
-  if (reply.size() > 30) program.console.printAt(22, 23, reply.substr(30));
+  // The rest goes under the start of the list, cut at the end of the row: leftover bytes
+  // in the buffer must not run over the summary panel or scroll the screen.
+  if (reply.size() > 30) program.console.printAt(22, 23, reply.substr(30, 80 - 23 + 1));
 }
 
 void relayBreak(Program& program, const std::string& code) {

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/script_support.h"
 #include "platform/files.h"
 #include "radio/serial_link.h"
 #include "screen/console.h"
@@ -160,6 +161,16 @@ TEST_F(LinkTest, CommandsEndInACarriageReturnAndRawBytesGoAsTheyAre) {
   EXPECT_EQ(fake.sent, "AF\r\x7f}");
 }
 
+TEST_F(LinkTest, ACommandHeldBackByCtsIsDroppedAfterTwoSeconds) {
+  console.setGraphicsScreen();
+  fake.ctsHeld = true;
+  link.sendCommand("AF");
+  EXPECT_GT(fake.now, 2.0);
+  EXPECT_LT(fake.now, 2.1);
+  EXPECT_EQ(fake.heldBytes, 0u);
+  EXPECT_EQ(fake.frame.textRow(22).substr(11, 41), "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
+}
+
 TEST_F(LinkTest, WholeBufferReadDropsLineEnds) {
   fake.incoming = "1,2,3\r\n4\r\n";
   EXPECT_EQ(link.readWholeBuffer(), "1,2,34");
@@ -238,6 +249,16 @@ TEST_F(LinkTest, BlankingRoutinesClearTheirRows) {
     bool blank = (row >= 9 && row <= 19) || row >= 22;
     EXPECT_EQ(fake.frame.textRow(row).substr(0, 4) == "    ", blank) << row;
   }
+}
+
+TEST(MalformedFiles, DoNotStopTheProgram) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 256);
+  garbage += std::string(20000, ',') + std::string(20000, '"');
+  const ScriptResult result = runScript("start\nrun 5\nexpect 20 COMMAND>\n",
+                                        {{"TALVOR.CFG", "COM1\r\n" + garbage},
+                                         {"SUNITS.R8A", garbage + "\n9,\n,,,\n"}});
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
 }
 
 }  // namespace

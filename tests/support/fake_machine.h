@@ -52,9 +52,10 @@ class FakeMachine : public Clock,
   void close() override {}
   void write(const std::uint8_t* data, std::size_t length) override {
     sent.append(reinterpret_cast<const char*>(data), length);
+    if (ctsHeld) heldBytes += length;
   }
-  std::size_t outputPending() override { return 0; }
-  void discardOutput() override {}
+  std::size_t outputPending() override { return ctsHeld ? heldBytes : 0; }
+  void discardOutput() override { heldBytes = 0; }
   bool dataWaiting() override { return !incoming.empty(); }
   int readByte() override {
     if (incoming.empty()) return -1;
@@ -73,6 +74,8 @@ class FakeMachine : public Clock,
   std::deque<std::pair<double, std::string>> scheduledKeys;
   std::string incoming;
   std::string sent;
+  bool ctsHeld = false;  // the receiver keeps CTS low: nothing leaves the port
+  std::size_t heldBytes = 0;
   Framebuffer frame;
 };
 
