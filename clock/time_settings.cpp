@@ -61,7 +61,8 @@ OffsetParts splitOffset(float offsetHours) {
   const float magnitude = std::fabs(offsetHours);
   const float whole = std::floor(magnitude);
   const int sign = signOf(offsetHours);
-  return {static_cast<int>(whole) * sign, roundToInt((magnitude - whole) * 60.0f) * sign};
+  // The whole part is an integer already; roundToInt keeps an absurd offset in range.
+  return {roundToInt(whole) * sign, roundToInt((magnitude - whole) * 60.0f) * sign};
 }
 
 std::string settingDigits(float hours, float minutes, float seconds) {

@@ -2,11 +2,22 @@
 
 #include "radio/s_meter.h"
 #include "radio/status_report.h"
+#include "screen/periodic.h"
 
 namespace talvor {
 
 bool refreshDisplay(Program& program) {
-  if (!REFRESH(program)) return false;
+  // A refresh that clears the screen takes the clocks with it; they come back at once rather
+  // than blank until the next periodic drawing.
+  const bool clears = program.display.clearFirst == 1;
+  const bool refreshed = REFRESH(program);
+  if (clears) {
+    DisplayState& display = program.display;
+    CLOCK(program, program.options.utcOffsetHours, program.options.clockBasis, display.clockRow,
+          display.clockColumn);
+    display.lastClockDraw = program.machine.clock.elapsed();
+  }
+  if (!refreshed) return false;
   SUNITS(program, program.report.window, "RSS");
   return true;
 }

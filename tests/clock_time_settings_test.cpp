@@ -65,6 +65,9 @@ TEST(SplitOffsetTest, BothPartsCarryTheSign) {
   EXPECT_EQ(splitOffset(5.75f).minutes, 45);
   EXPECT_EQ(splitOffset(0).hours, 0);
   EXPECT_EQ(splitOffset(0).minutes, 0);
+  // A configuration may hold anything; the parts stay within range.
+  EXPECT_EQ(splitOffset(1e30f).hours, 32767);
+  EXPECT_EQ(receiverSettings("12:00:00", EnteredKind::Local, -1e30f).utc.size(), 6u);
 }
 
 TEST(SettingDigitsTest, BlanksBecomeZeros) {
