@@ -65,8 +65,9 @@ int main() {
   double keyEcho = costOf(wake, echo, repeats);
   std::printf("AGC FAST, Enter to redrawn status, less settle and line time: %.2f ms\n",
               command * 1000);
-  std::printf("key echo at COMMAND> (virtual time to echo <= 25 ms checked), program time: %.2f ms\n",
-              keyEcho * 1000);
+  std::printf(
+      "key echo at COMMAND> (virtual time to echo <= 25 ms checked), program time: %.2f ms\n",
+      keyEcho * 1000);
   fs::current_path("/");
   fs::remove_all(dir);
   return 0;

@@ -78,8 +78,8 @@ class Editor {
   void idle(double lastRefresh) {
     Clock& clock = console_.clock();
     const DisplayState& display = program_.display;
-    const double due = std::min(display.lastClockDraw + kClockPeriod,
-                                lastRefresh + display.refreshPeriod);
+    const double due =
+        std::min(display.lastClockDraw + kClockPeriod, lastRefresh + display.refreshPeriod);
     const double idle = std::min(due - clock.elapsed(), kLongestIdle);
     if (idle > 0) clock.wait(idle);
   }

@@ -20,7 +20,9 @@ struct RuntimeOptions {
 };
 
 // The highest memory channel of the model: 999 on the R8B, 439 otherwise.
-inline int highestChannel(const ReceiverModel& model) { return model == "R8B" ? 999 : 439; }
+inline int highestChannel(const ReceiverModel& model) {
+  return model == "R8B" ? 999 : 439;
+}
 
 // True when the PC clock keeps local time ("LOCAL" or "L"), else it keeps UTC.
 inline bool pcClockIsLocal(const std::string& clockBasis) {

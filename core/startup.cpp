@@ -16,7 +16,9 @@ std::string upperCased(std::string text) {
   return text;
 }
 
-bool isDevicePath(const std::string& portName) { return !portName.empty() && portName[0] == '/'; }
+bool isDevicePath(const std::string& portName) {
+  return !portName.empty() && portName[0] == '/';
+}
 
 // "COM2" names port 2, /dev/ttyS1; a path is used exactly as written.
 void resolvePort(RuntimeOptions& options) {
@@ -80,9 +82,9 @@ void startUp(Program& program) {
   }
   std::string error;
   if (!program.link.OCOMM(options.portDevice, error)) {
-    std::string port = isDevicePath(options.portName) ? options.portDevice
-                                                      : options.portName + " (" +
-                                                            options.portDevice + ")";
+    std::string port = isDevicePath(options.portName)
+                           ? options.portDevice
+                           : options.portName + " (" + options.portDevice + ")";
     throw FatalError{"talvor: cannot open serial port " + port + ": " + error};
   }
 

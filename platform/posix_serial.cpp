@@ -22,7 +22,9 @@ std::string reasonFor(int error) {
 }
 }  // namespace
 
-PosixSerialPort::~PosixSerialPort() { close(); }
+PosixSerialPort::~PosixSerialPort() {
+  close();
+}
 
 bool PosixSerialPort::open(const std::string& device, std::string& error) {
   close();

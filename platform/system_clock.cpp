@@ -28,7 +28,9 @@ double localMidnight(const timespec& now) {
 SystemClock::SystemClock(PosixSerialPort& serial, EventPump& pump)
     : serial_(serial), pump_(pump), start_(monotonicNow()) {}
 
-double SystemClock::elapsed() { return monotonicNow() - start_; }
+double SystemClock::elapsed() {
+  return monotonicNow() - start_;
+}
 
 double SystemClock::timeOfDay() {
   timespec now{};

@@ -38,11 +38,17 @@ void SerialLink::transmit(const std::string& bytes) {
   }
 }
 
-void SerialLink::sendCommand(const std::string& text) { transmit(text + '\r'); }
+void SerialLink::sendCommand(const std::string& text) {
+  transmit(text + '\r');
+}
 
-void SerialLink::sendRaw(const std::string& bytes) { transmit(bytes); }
+void SerialLink::sendRaw(const std::string& bytes) {
+  transmit(bytes);
+}
 
-bool SerialLink::dataWaiting() { return open_ && machine_.serial.dataWaiting(); }
+bool SerialLink::dataWaiting() {
+  return open_ && machine_.serial.dataWaiting();
+}
 
 int SerialLink::readByte() {
   if (!open_) return 0;

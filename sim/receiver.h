@@ -36,7 +36,7 @@ class Receiver {
   bool takeOutput(double t, std::uint8_t& byte);
 
   // Controls of the scripted runner.
-  void setAnswering(bool on);          // off: sends nothing at all, as with a pulled cable
+  void setAnswering(bool on);           // off: sends nothing at all, as with a pulled cable
   void addSignal(double khz, int raw);  // a carrier
   void tuneKnob(double khz);            // the active VFO goes there
   void setSquelch(int raw);             // the signal at which scans stop

@@ -204,8 +204,7 @@ TEST(MemoryChannels, BackupFromASilentReceiverKeepsTheOldFile) {
                           "\r\n  5, M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,"
                           "  9.58000,BBC    \r\n";
   const ScriptResult result =
-      runScript(std::string(kStartUp) +
-                    "radio answer off\nline BACKUP\nrun 0.5\nline Y\nrun 80\n",
+      runScript(std::string(kStartUp) + "radio answer off\nline BACKUP\nrun 0.5\nline Y\nrun 80\n",
                 {{"R8BACKUP.SAV", old}});
   ASSERT_EQ(result.status, 0) << result.out;
   EXPECT_EQ(fileIn(result, "R8BACKUP.SAV"), old);

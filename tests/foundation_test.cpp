@@ -1,19 +1,19 @@
 // The ground every command stands on: file items, the existence test, the reply window, the
 // waits and the prompts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 
 #include "core/file_items.h"
 #include "core/startup.h"
-#include "tests/support/case_names.h"
-#include "tests/support/fake_machine.h"
-#include "tests/support/script_support.h"
 #include "platform/files.h"
 #include "radio/serial_link.h"
 #include "screen/console.h"
+#include "tests/support/case_names.h"
+#include "tests/support/fake_machine.h"
+#include "tests/support/script_support.h"
 
 namespace talvor::testing {
 namespace {
@@ -115,13 +115,15 @@ TEST_P(Configuration, IsReadWithDefaultsForWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Configuration,
-    ::testing::Values(
-        ConfigCase{nullptr, "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
-        ConfigCase{"", "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
-        ConfigCase{"com2\r\n-5,note\r\nr8b\r\nutc\r\n", "COM2", 2, "/dev/ttyS1", -5, "R8B", "UTC"},
-        ConfigCase{"COM3,5.5,x,R8B,L", "COM3", 3, "/dev/ttyS2", 5.5f, "R8B", "L"},
-        ConfigCase{"/dev/ttyUSB0\n-3.5\n", "/dev/ttyUSB0", 0, "/dev/ttyUSB0", -3.5f, "R8A", "LOCAL"},
-        ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}), CaseNumber());
+    ::testing::Values(ConfigCase{nullptr, "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
+                      ConfigCase{"", "COM1", 1, "/dev/ttyS0", 0, "R8A", "LOCAL"},
+                      ConfigCase{"com2\r\n-5,note\r\nr8b\r\nutc\r\n", "COM2", 2, "/dev/ttyS1", -5,
+                                 "R8B", "UTC"},
+                      ConfigCase{"COM3,5.5,x,R8B,L", "COM3", 3, "/dev/ttyS2", 5.5f, "R8B", "L"},
+                      ConfigCase{"/dev/ttyUSB0\n-3.5\n", "/dev/ttyUSB0", 0, "/dev/ttyUSB0", -3.5f,
+                                 "R8A", "LOCAL"},
+                      ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}),
+    CaseNumber());
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -205,9 +207,9 @@ TEST_P(TickWait, CountsWholeTicks) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TickWait,
                          ::testing::Values(TickCase{0.05, 0, 0}, TickCase{3600, 0, 0},
-                                           TickCase{-1, 0, 0},
-                                           TickCase{1, 17 / 18.2, 18 / 18.2},
-                                           TickCase{0.2, 2 / 18.2, 3 / 18.2}), CaseNumber());
+                                           TickCase{-1, 0, 0}, TickCase{1, 17 / 18.2, 18 / 18.2},
+                                           TickCase{0.2, 2 / 18.2, 3 / 18.2}),
+                         CaseNumber());
 
 TEST_F(LinkTest, PromptLineTrimsUnquotesAndRejectsCommas) {
   console.setGraphicsScreen();
@@ -255,9 +257,9 @@ TEST(MalformedFiles, DoNotStopTheProgram) {
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 256);
   garbage += std::string(20000, ',') + std::string(20000, '"');
-  const ScriptResult result = runScript("start\nrun 5\nexpect 20 COMMAND>\n",
-                                        {{"TALVOR.CFG", "COM1\r\n" + garbage},
-                                         {"SUNITS.R8A", garbage + "\n9,\n,,,\n"}});
+  const ScriptResult result =
+      runScript("start\nrun 5\nexpect 20 COMMAND>\n",
+                {{"TALVOR.CFG", "COM1\r\n" + garbage}, {"SUNITS.R8A", garbage + "\n9,\n,,,\n"}});
   EXPECT_EQ(result.status, 0) << result.out << result.err;
 }
 

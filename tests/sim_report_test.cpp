@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{{"SK", "F7100.5"}, " 000 302<8   7100.50 kHz         00"},
         ReportCase{{"F14.23456", "M5", "W4", "NO", "NF"}, " 000 30239  14.23456 MHz         00"},
         ReportCase{{"M3", "W6"}, " 000 30149   7.10000 MHz         00"},
-        ReportCase{{"M1", "W1"}, " 000 30099   7.10000 MHz         00"}), talvor::testing::CaseNumber());
+        ReportCase{{"M1", "W1"}, " 000 30099   7.10000 MHz         00"}),
+    talvor::testing::CaseNumber());
 
 TEST(SimReport, ModesUseDigitsCAndD) {
   const std::pair<const char*, const char*> modes[] = {{"M1", "0<"}, {"M2", "04"}, {"M3", "14"},
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         TuneCase{false, "F", " 7.10000"}, TuneCase{false, "F1.2.3", " 7.10000"},
         TuneCase{true, "F 7100.13", " 7100.13"}, TuneCase{true, "F100", " 0100.00"},
         TuneCase{true, "F999.99", " 0999.99"}, TuneCase{true, "F30000", "30000.00"},
-        TuneCase{true, "F99.99", " 7100.00"}, TuneCase{true, "F30000.01", " 7100.00"}), talvor::testing::CaseNumber());
+        TuneCase{true, "F99.99", " 7100.00"}, TuneCase{true, "F30000.01", " 7100.00"}),
+    talvor::testing::CaseNumber());
 
 TEST(SimReport, StepsByTheTuningStep) {
   Line line;

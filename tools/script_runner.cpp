@@ -112,8 +112,8 @@ class Runner {
     }
     if (command == "radio") return radioCommand(rest, line);
     if (command == "file") return printFile(rest);
-    static const char* kNeedProgram[] = {"start", "type", "key", "line", "run", "screen", "row",
-                                         "expect", "pixel", "png", "sent", "state"};
+    static const char* kNeedProgram[] = {"start", "type",   "key",   "line", "run",  "screen",
+                                         "row",   "expect", "pixel", "png",  "sent", "state"};
     bool known = false;
     for (const char* name : kNeedProgram) known = known || command == name;
     if (!known) notUnderstood(line);
@@ -217,7 +217,8 @@ class Runner {
       std::string line = pendingLine_;
       pendingLine_.clear();
       std::size_t blank = line.find(' ');
-      programCommand(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
+      programCommand(line.substr(0, blank),
+                     blank == std::string::npos ? "" : line.substr(blank + 1));
     }
     while (machine_->deadline() <= before) {
       try {

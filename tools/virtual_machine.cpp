@@ -10,7 +10,9 @@ namespace talvor::runner {
 VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
     : radio_(radio), timeOfDayAtZero_(startTimeOfDay) {}
 
-Machine VirtualMachine::machine() { return Machine{*this, *this, *this, frame_, *this, *this}; }
+Machine VirtualMachine::machine() {
+  return Machine{*this, *this, *this, frame_, *this, *this};
+}
 
 double VirtualMachine::timeOfDay() {
   double t = std::fmod(timeOfDayAtZero_ + now_, 86400.0);

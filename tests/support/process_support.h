@@ -11,8 +11,8 @@ namespace talvor::testing {
 
 struct Child {
   pid_t pid = -1;
-  int stdoutFd = -1;        // read end of the child's standard output
-  std::string stderrPath;   // where its standard error goes
+  int stdoutFd = -1;       // read end of the child's standard output
+  std::string stderrPath;  // where its standard error goes
 };
 
 // Starts `program` with `args` in `directory`, with `env` added to the environment.
