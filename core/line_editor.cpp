@@ -129,11 +129,18 @@ class Editor {
       drawCursor(kEraseColour);
       if (line_.cursor < line_.lineEnd) ++line_.cursor;
       clearRestOfRow();
-    } else if (key.size() == 1 && line_.cursor <= kLineCells) {
+    } else if (key.size() == 1 && line_.cursor <= usableCells()) {
       line_.cells[static_cast<std::size_t>(line_.cursor - 1)] = key[0];
       if (line_.cursor == line_.lineEnd) ++line_.lineEnd;
       ++line_.cursor;
     }
+  }
+
+  // The 50 cells, less what would run past column 80 after a long prompt: a line that wrapped
+  // onto the next row could not be edited or cleared there.
+  int usableCells() const {
+    const int room = 80 - (column_ + static_cast<int>(prompt_.size())) + 1;
+    return std::clamp(room, 0, kLineCells);
   }
 
   // Blanks from the first free column to column 79, where a shortened line left its old end.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace talvor {
 
@@ -39,13 +40,51 @@ double SystemClock::timeOfDay() {
   return std::clamp(t, 0.0, 86399.999);
 }
 
+time_t nearestTimeOfDay(time_t now, int hour, int minute, int second) {
+  // The same clock time may be yesterday or tomorrow around midnight, and an hour off across a
+  // daylight-saving change: take the one nearest to now that the clock really shows.
+  auto attempt = [&](int dayOffset, int isDst) -> time_t {
+    tm t{};
+    localtime_r(&now, &t);
+    t.tm_mday += dayOffset;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = isDst;
+    return mktime(&t);
+  };
+  auto distance = [&](time_t t) { return std::llabs(static_cast<long long>(t - now)); };
+  bool found = false;
+  time_t best = 0;
+  for (int dayOffset = -1; dayOffset <= 1; ++dayOffset) {
+    for (int isDst = 0; isDst <= 1; ++isDst) {
+      time_t candidate = attempt(dayOffset, isDst);
+      if (candidate == static_cast<time_t>(-1)) continue;
+      tm shown{};
+      localtime_r(&candidate, &shown);
+      if (shown.tm_hour != hour || shown.tm_min != minute || shown.tm_sec != second) continue;
+      if (!found || distance(candidate) < distance(best)) {
+        best = candidate;
+        found = true;
+      }
+    }
+  }
+  // A time the day skips (spring forward): as the system reads it today.
+  if (!found || distance(best) > 12 * 3600) best = attempt(0, -1);
+  return best;
+}
+
 bool SystemClock::setTimeOfDay(double secondsSinceMidnight) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  double target = localMidnight(now) + secondsSinceMidnight;
+  const double whole = std::floor(std::clamp(secondsSinceMidnight, 0.0, 86399.999));
+  const int seconds = static_cast<int>(whole);
+  time_t target = nearestTimeOfDay(now.tv_sec, seconds / 3600, seconds / 60 % 60, seconds % 60);
+  if (target == static_cast<time_t>(-1)) return false;
   timespec set{};
-  set.tv_sec = static_cast<time_t>(std::floor(target));
-  set.tv_nsec = static_cast<long>((target - std::floor(target)) * 1e9);
+  set.tv_sec = target;
+  set.tv_nsec = static_cast<long>((secondsSinceMidnight - whole) * 1e9);
+  if (set.tv_nsec < 0 || set.tv_nsec >= 1000000000L) set.tv_nsec = 0;
   return clock_settime(CLOCK_REALTIME, &set) == 0;
 }
 

@@ -4,7 +4,12 @@
 #include "platform/event_pump.h"
 #include "platform/posix_serial.h"
 
+#include <ctime>
+
 namespace talvor {
+
+// The moment nearest to `now` at which the local clock shows hour:minute:second.
+time_t nearestTimeOfDay(time_t now, int hour, int minute, int second);
 
 // The machine's clocks. Its wait sleeps in poll() on the serial port and wakes for the front
 // end's events (or on its event descriptor), so the program idles near 0 % CPU.

@@ -49,7 +49,12 @@ void periodicStep(Program& program, double& lastRefresh) {
   lastRefresh = clock.elapsed();
   const bool answered = REFRESH(program);
   display.clearFirst = 0;
-  if (!answered) return;
+  if (!answered) {
+    // The period starts again when the operator gives up: a short period would otherwise
+    // begin the next wait at once and never give the prompt back.
+    lastRefresh = clock.elapsed();
+    return;
+  }
   const std::string report = program.report.window;
   SUNITS(program, report, "RSS");
   if (!display.goFrequencyText.empty()) drawGoName(program);
@@ -62,7 +67,7 @@ void REFONLY(Program& program, double& lastTime, double period) {
   DisplayState& display = program.display;
   const int scanDisplay = display.scanDisplay;
   display.scanDisplay = 1;
-  REFRESH(program);
+  if (!REFRESH(program)) lastTime = clock.elapsed();
   display.scanDisplay = scanDisplay;
   display.clearFirst = 0;
 }

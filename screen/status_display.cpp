@@ -17,7 +17,12 @@ bool refreshDisplay(Program& program) {
           display.clockColumn);
     display.lastClockDraw = program.machine.clock.elapsed();
   }
-  if (!refreshed) return false;
+  if (!refreshed) {
+    // Given up: a cleared screen gets the last reading back with the rest of the display.
+    if (clears && isValidReport(program.report.window))
+      SUNITS(program, program.report.window, "RSS");
+    return false;
+  }
   SUNITS(program, program.report.window, "RSS");
   return true;
 }

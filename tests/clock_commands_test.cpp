@@ -210,7 +210,7 @@ int secondsOf(const std::string& hhmmss) {
          std::stoi(hhmmss.substr(4, 2));
 }
 
-// X takes the PC clock as the time it keeps; any basis but local counts as UTC.
+// D and X take the PC clock as the time it keeps; any basis but local counts as UTC.
 TEST(SetTimeTransferTest, TakesThePcClockByItsBasis) {
   struct Case {
     const char* offset;
@@ -220,8 +220,16 @@ TEST(SetTimeTransferTest, TakesThePcClockByItsBasis) {
   };
   for (const Case& c : {Case{"5.5", "UTC", 5 * 3600 + 1800 - 1, 0},
                         Case{"-5", "LOCAL", -5 * 3600 - 1, 1}, Case{"2", "GMT", 2 * 3600 - 1, 0}}) {
-    Outcome o = run(config(c.offset, c.basis), "10:00:00", "", "line TIME\nrun 0.5\nline X\nrun 3");
+    Outcome o = run(config(c.offset, c.basis), "10:00:00", "",
+                    "line TIME\nrun 0.5\nline D\nrun 0.5\nrow 24\nline X\nrun 3");
     ASSERT_EQ(o.status, 0) << o.out;
+    // Row 24 as D left it: the time, then the clock it keeps.
+    const std::size_t row24 = o.out.find("\n24|");
+    ASSERT_NE(row24, std::string::npos) << o.out;
+    const std::string shown = o.out.substr(row24 + 4, 80);
+    EXPECT_EQ(shown.substr(18, 19), "   PC TIME: 10:00:0") << shown;
+    const std::string kept = shown.substr(38, shown.find_last_not_of(' ') + 1 - 38);
+    EXPECT_EQ(kept, c.pcIsLocal ? " LOCAL TIME" : " UTC") << c.basis;
     Lines sent = withoutReports(o.sent);
     ASSERT_EQ(sent.size(), 4u) << c.basis;
     ASSERT_EQ(sent[0].substr(0, 4), "> TL");

@@ -51,6 +51,10 @@ TEST(SetPcClockTest, RefusalIsShownAndThePcClockKeepsItsTime) {
   EXPECT_EQ(utc, "043002");
   EXPECT_EQ(basis, "L");
   EXPECT_EQ(rig.vm.frame().textRow(23).substr(18, 31), "PC CLOCK NOT SET- NO PERMISSION");
+  // The menu, the last question and the answer all stand at column 19.
+  for (int row : {9, 15, 16, 17, 18, 19, 21, 22})
+    EXPECT_EQ(rig.vm.frame().textRow(row).find_first_not_of(' '), 18u) << row;
+  EXPECT_EQ(rig.vm.frame().textRow(22).substr(18, 19), "(HH:MM:SS)>23:30:00");
   // Nothing was typed for the time the message stood, so it stood 2 s.
   EXPECT_GE(rig.vm.elapsed(), 2.0);
   EXPECT_LT(rig.vm.timeOfDay() - kNoon, 10.0);

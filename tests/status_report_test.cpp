@@ -216,6 +216,21 @@ TEST_F(StatusTest, MessageGoesWhenTheReportComes) {
   EXPECT_EQ(text(12, 21, 12), " 7.10000 MHz");
 }
 
+TEST_F(StatusTest, GivingUpAClearingRefreshRedrawsTheLastValues) {
+  fake.incoming = statusReport("2013=", " 9.41000", "BBC WS ", "78");
+  ASSERT_TRUE(refreshDisplay(program));
+  program.console.printAt(5, 1, "LEFT BY ANOTHER MODE");
+  program.display.clearFirst = 1;
+  fake.scheduledKeys.push_back({fake.now + 3.5, "\x1b"});
+  EXPECT_FALSE(refreshDisplay(program));
+  EXPECT_TRUE(rowBlank(5));
+  EXPECT_EQ(text(12, 21, 12), " 9.41000 MHz");
+  EXPECT_EQ(text(10, 2, 7), "  10 dB");
+  EXPECT_EQ(text(11, 2, 7), "over S9");
+  EXPECT_EQ(pixel(2, 140), kFrameColour);
+  EXPECT_EQ(text(15, 1, 8).substr(4), " UTC");
+}
+
 TEST_F(StatusTest, GivingUpAClearingRefreshStillLeavesAStatusScreen) {
   program.console.printAt(5, 1, "LEFT BY ANOTHER MODE");
   program.display.clearFirst = 1;

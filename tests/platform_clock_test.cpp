@@ -1,0 +1,68 @@
+// Setting the PC time of day lands on the nearest moment that shows it, across midnight and
+// daylight-saving changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/system_clock.h"
+#include "tests/support/case_names.h"
+
+namespace talvor::testing {
+namespace {
+
+struct SetCase {
+  const char* zone;
+  const char* now;  // local "YYYY-MM-DD HH:MM:SS"
+  int hour, minute, second;
+  const char* expected;  // local, with the zone's abbreviation
+};
+
+class NearestTimeOfDay : public ::testing::TestWithParam<SetCase> {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    saved_ = tz ? tz : "";
+    hadZone_ = tz != nullptr;
+    setenv("TZ", GetParam().zone, 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (hadZone_) {
+      setenv("TZ", saved_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  std::string saved_;
+  bool hadZone_ = false;
+};
+
+TEST_P(NearestTimeOfDay, LandsOnTheRightDayAndHour) {
+  const SetCase& c = GetParam();
+  tm now{};
+  ASSERT_NE(strptime(c.now, "%Y-%m-%d %H:%M:%S", &now), nullptr);
+  now.tm_isdst = -1;
+  time_t result = nearestTimeOfDay(mktime(&now), c.hour, c.minute, c.second);
+  tm shown{};
+  localtime_r(&result, &shown);
+  char text[64];
+  strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &shown);
+  EXPECT_STREQ(text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestTimeOfDay,
+    ::testing::Values(
+        SetCase{"UTC0", "2026-06-01 12:00:00", 12, 0, 5, "2026-06-01 12:00:05 UTC"},
+        SetCase{"UTC0", "2026-06-01 00:00:05", 23, 59, 58, "2026-05-31 23:59:58 UTC"},
+        SetCase{"UTC0", "2026-06-01 23:59:58", 0, 0, 0, "2026-06-02 00:00:00 UTC"},
+        SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-03-29 10:00:00", 1, 30, 0,
+                "2026-03-29 01:30:00 CET"},
+        SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-10-25 10:00:00", 1, 0, 0,
+                "2026-10-25 01:00:00 CEST"}),
+    CaseNumber());
+
+}  // namespace
+}  // namespace talvor::testing
