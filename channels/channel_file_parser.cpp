@@ -55,7 +55,8 @@ bool frequencyField(const std::string& field, std::string& frequencyText) {
   RNDFREQ("M", mhz);
   bool fits = true;
   frequencyText = layIntoPattern(numberToText(mhz), "  0.00000", 4, &fits);
-  return fits && mhz < 100;
+  // The byte form has no sign: -5 would store 5 MHz.
+  return fits && mhz >= 0 && mhz < 100;
 }
 
 std::string nameField(std::string field) {

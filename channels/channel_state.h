@@ -12,8 +12,6 @@ struct ChannelState {
   std::string nameText;
   // The text the last GO searched for.
   std::string lastSearchText;
-  // Where the channel-file sort shows "WORKING" next (columns 12 to 17 in turn).
-  int workingColumn = 12;
 };
 
 }  // namespace talvor

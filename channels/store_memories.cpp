@@ -97,7 +97,8 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   if (FILEXIST(name) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
   if (!readFile(name, contents)) return pauseOnMessage(program, "FILE CANNOT BE READ");
 
-  const int start = program.channels.workingColumn;
+  // Every sort starts its mark at the first column.
+  const int start = kFirstWorkingColumn;
   showWorking(program, start);
   long moves = 0;
   const SortedChannelFile sorted = sortChannelFile(contents, [&] {
@@ -111,7 +112,6 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   }
   // Each pass leaves the mark one column further on; it stands where the last pass left it.
   showWorking(program, columnAfter(start, sorted.passes - 1));
-  program.channels.workingColumn = columnAfter(start, sorted.passes);
   if (!replaceFile(name, sorted.text)) pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
   loadChannels(program, sorted.channels, storeStarted);

@@ -54,7 +54,9 @@ std::string ItemReader::readText() {
   std::string item;
   if (pos_ < text_.size() && text_[pos_] == '"') {
     ++pos_;
-    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\n') item += text_[pos_++];
+    // An unclosed quote ends with its line, whatever the line end.
+    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\n' && text_[pos_] != '\r')
+      item += text_[pos_++];
     if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
     consumeComma();
     return item;

@@ -1,4 +1,5 @@
 // talvor: controls an R8A or R8B receiver on the serial port that TALVOR.CFG names.
+#include <exception>
 #include <iostream>
 
 #include "core/program.h"
@@ -14,6 +15,8 @@ int main() {
     std::cerr << fault.message << "\n";
   } catch (const talvor::DisplayUnavailable& fault) {
     std::cerr << "talvor: no display to open the window on: " << fault.reason << "\n";
+  } catch (const std::exception& fault) {
+    std::cerr << "talvor: stopped by an internal fault: " << fault.what() << "\n";
   }
   return 1;
 }

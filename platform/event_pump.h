@@ -14,8 +14,11 @@ class EventPump {
   // Shows the framebuffer when it has changed since the last time.
   virtual void presentIfChanged() = 0;
   // A descriptor that becomes readable when events arrive, or -1: the wait then wakes every
-  // few milliseconds to look.
+  // few milliseconds to look, when needsPolling() says that events may come at all.
   virtual int eventDescriptor() = 0;
+  // False when no event can come (no window yet, or a driver without input, as the offscreen
+  // one), so that a wait need not wake to look.
+  virtual bool needsPolling() = 0;
 };
 
 }  // namespace talvor

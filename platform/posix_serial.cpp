@@ -40,7 +40,6 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
     ::close(fd);
     return false;
   }
-  ::ioctl(fd, TIOCEXCL);
   termios tio{};
   if (::tcgetattr(fd, &tio) != 0) {
     error = std::string("not a serial port: ") + std::strerror(errno);
@@ -59,6 +58,7 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
     ::close(fd);
     return false;
   }
+  ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
   received_.clear();
   unsent_.clear();
@@ -66,7 +66,12 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
 }
 
 void PosixSerialPort::close() {
-  if (fd_ >= 0) ::close(fd_);
+  // A pseudo-terminal keeps its exclusive mode after the last close while its other end stays
+  // open; without this the next run could not open the emulator's device again.
+  if (fd_ >= 0) {
+    ::ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+  }
   fd_ = -1;
 }
 

@@ -96,6 +96,9 @@ void SystemClock::wait(double seconds) {
   serial_.fill();
   const unsigned long keysBefore = pump_.keysArrived();
   const unsigned long bytesBefore = serial_.bytesArrived();
+  // A device that hung up (the emulator ended, an adapter was pulled) stays readable for
+  // poll() for ever; the rest of this wait sleeps without it.
+  bool serialHungUp = false;
   for (;;) {
     pump_.presentIfChanged();
     pump_.pumpEvents();
@@ -106,12 +109,16 @@ void SystemClock::wait(double seconds) {
     if (remaining <= 0) return;
     pollfd fds[2];
     nfds_t count = 0;
-    if (serial_.fd() >= 0) fds[count++] = pollfd{serial_.fd(), POLLIN, 0};
+    const bool watchSerial = serial_.fd() >= 0 && !serialHungUp;
+    if (watchSerial) fds[count++] = pollfd{serial_.fd(), POLLIN, 0};
     const int eventFd = pump_.eventDescriptor();
     if (eventFd >= 0) fds[count++] = pollfd{eventFd, POLLIN, 0};
-    double slice = std::min(remaining, eventFd >= 0 ? kLongestSleep : kEventSlice);
+    const bool sliced = eventFd < 0 && pump_.needsPolling();
+    double slice = std::min(remaining, sliced ? kEventSlice : kLongestSleep);
     int timeoutMs = static_cast<int>(std::ceil(slice * 1000));
     ::poll(fds, count, timeoutMs);
+    // Data that came with the hang-up is still read at the top of the loop.
+    if (watchSerial && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) serialHungUp = true;
   }
 }
 

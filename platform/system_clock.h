@@ -23,7 +23,7 @@ class SystemClock : public Clock {
   void wait(double seconds) override;
 
   // How often the front end is looked at while waiting when it gives no descriptor to sleep
-  // on; with one, the longest a wait sleeps before it looks again anyway.
+  // on but may have events; otherwise the longest a wait sleeps before it looks again anyway.
   static constexpr double kEventSlice = 0.008;
   static constexpr double kLongestSleep = 0.25;
 

@@ -26,15 +26,20 @@ void SerialLink::transmit(const std::string& bytes) {
   if (!open_) return;
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The bytes are handed over once the transmitter has taken them all; a receiver that keeps
-  // CTS low (off, or no cable) would otherwise hold the program here for ever.
-  const double start = machine_.clock.elapsed();
-  while (machine_.serial.outputPending() > 0) {
-    if (machine_.clock.elapsed() - start > kCtsHoldLimit) {
+  // CTS low (off, or no cable) would otherwise hold the program here for ever. Only a line
+  // that stops moving counts as held: a long transfer may take longer than the limit.
+  double lastMoved = machine_.clock.elapsed();
+  std::size_t pending = machine_.serial.outputPending();
+  while (pending > 0) {
+    if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) {
       machine_.serial.discardOutput();
       console_.printAt(22, 12, "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
       return;
     }
     machine_.clock.wait(0.001);
+    const std::size_t now = machine_.serial.outputPending();
+    if (now < pending) lastMoved = machine_.clock.elapsed();
+    pending = now;
   }
 }
 

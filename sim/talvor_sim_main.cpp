@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -59,6 +62,20 @@ int pollTimeout(double when, double now) {
   const double ms = std::ceil((when - now) * 1000.0);
   if (ms <= 0) return 0;
   return ms > 60'000 ? 60'000 : static_cast<int>(ms);
+}
+
+// How often a device left in exclusive mode is looked at.
+constexpr double kAbandonCheck = 1.0;
+
+// The program opens the device in exclusive mode and under a lock. A program killed before it
+// could clear that mode would keep every later one out, since a pseudo-terminal keeps it while
+// its other end is open: once nobody holds the lock any more, clear it.
+void releaseAbandonedDevice(int slave) {
+  int exclusive = 0;
+  if (ioctl(slave, TIOCGEXCL, &exclusive) != 0 || !exclusive) return;
+  if (flock(slave, LOCK_EX | LOCK_NB) != 0) return;  // still in use
+  ioctl(slave, TIOCNXCL);
+  flock(slave, LOCK_UN);
 }
 
 void writeLog(const std::string& text, double t) {
@@ -111,9 +128,11 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "talvor-sim: %s on %s\n", model == sim::Model::R8B ? "R8B" : "R8A",
                pty.path.c_str());
 
+  double nextAbandonCheck = kAbandonCheck;
   for (;;) {
     pollfd fds[2] = {{pty.master, POLLIN, 0}, {signals, POLLIN, 0}};
-    const int timeout = pollTimeout(receiver.nextEventTime(), elapsed());
+    const int timeout =
+        pollTimeout(std::min(receiver.nextEventTime(), nextAbandonCheck), elapsed());
     if (poll(fds, 2, timeout) < 0 && errno != EINTR) {
       std::perror("talvor-sim: poll");
       return 1;
@@ -134,6 +153,10 @@ int main(int argc, char** argv) {
       }
     }
     const double t = elapsed();
+    if (t >= nextAbandonCheck) {
+      releaseAbandonedDevice(pty.slave);
+      nextAbandonCheck = t + kAbandonCheck;
+    }
     receiver.advanceTo(t);
     writeLog(receiver.takeLog(), t);
     std::string out;

@@ -236,7 +236,9 @@ TEST(MemoryChannels, StoreSortsTheFileAndPassesOverTheChannelsBetween) {
                            simpleLine(3, "7.1", "THREE") + simpleLine(12, "9.58", "TWELVE");
   const ScriptResult result = runScript(std::string(kStartUp) +
                                             "line STORE MEM\nrun 0.5\nline CHANNELS.TXT\n"
-                                            "run 0.4\nrow 21\nrun 20\nsent\nrow 21\n",
+                                            "run 0.4\nrow 21\nrun 20\nsent\nrow 21\n"
+                                            "line STORE MEM\nrun 0.5\nline CHANNELS.TXT\n"
+                                            "run 0.4\nrow 21\n",
                                         {{"CHANNELS.TXT", file}});
   ASSERT_EQ(result.status, 0) << result.out;
   const std::vector<std::string> sent = sentBesidesReports(result.out);
@@ -251,14 +253,14 @@ TEST(MemoryChannels, StoreSortsTheFileAndPassesOverTheChannelsBetween) {
   EXPECT_EQ(sorted[2].substr(0, 4), " 7 ,");
   EXPECT_EQ(sorted[3].substr(0, 4), " 12,");
   // Two passes: "WORKING" at column 12, then 13, where it stays while the channels go out.
-  std::string during;
+  // Loading the file again, now sorted, takes one pass, its mark at column 12 again.
+  std::vector<std::string> rows21;
   for (const std::string& line : linesOf(result.out))
-    if (line.rfind("21|", 0) == 0) {
-      during = line.substr(3, 80);
-      break;
-    }
-  EXPECT_EQ(during.substr(0, 20), "            WORKING ");
-  EXPECT_EQ(lastRow(result.out, 21), std::string(80, ' '));
+    if (line.rfind("21|", 0) == 0) rows21.push_back(line.substr(3, 80));
+  ASSERT_EQ(rows21.size(), 3u);
+  EXPECT_EQ(rows21[0].substr(0, 20), "            WORKING ");
+  EXPECT_EQ(rows21[1], std::string(80, ' '));
+  EXPECT_EQ(rows21[2].substr(0, 20), "           WORKING  ");
 }
 
 TEST(MemoryChannels, FileNamesAreFoundWhateverTheirLetterCase) {

@@ -89,6 +89,7 @@ TEST(PARSER2, RefusesLinesOfAnotherShape) {
       withField(12, "123.45"),
       withField(12, "99.999999"),  // rounds to 100
       withField(12, "1E9"),
+      withField(12, "-5"),  // the byte form has no sign
       withField(1, "1234"),  // would be cut to channel 234
       withField(1, "-1"),
       withField(1, "5.5"),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -36,13 +37,30 @@ std::optional<double> parseClock(const std::string& text) {
   return h * 3600.0 + m * 60.0 + s;
 }
 
+// A decimal number: digits with an optional sign, point and exponent (no hexadecimal, no
+// infinities).
 std::optional<double> parseNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    return std::nullopt;
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+// A whole number from `lowest` to `highest`.
+std::optional<int> parseWhole(const std::string& text, int lowest, int highest) {
+  auto value = parseNumber(text);
+  if (!value || *value != std::floor(*value) || *value < lowest || *value > highest)
+    return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// More virtual time than this in one `run` is taken for a mistake rather than spent: even
+// idle, the program would take minutes of wall time over it.
+constexpr double kLongestRun = 1e6;
+// Keys queued by one `key` line at most.
+constexpr int kMostRepeats = 100000;
 
 std::optional<std::string> namedKey(const std::string& name) {
   static const std::map<std::string, std::string> kKeys = {
@@ -111,7 +129,10 @@ class Runner {
       return;
     }
     if (command == "radio") return radioCommand(rest, line);
-    if (command == "file") return printFile(rest);
+    if (command == "file") {
+      if (rest.empty()) notUnderstood(line);
+      return printFile(rest);
+    }
     static const char* kNeedProgram[] = {"start", "type",   "key",   "line", "run",  "screen",
                                          "row",   "expect", "pixel", "png",  "sent", "state"};
     bool known = false;
@@ -132,17 +153,13 @@ class Runner {
       std::string name, count, extra;
       words >> name >> count >> extra;
       if (!namedKey(name) || !extra.empty()) notUnderstood(line);
-      if (!count.empty()) {
-        auto n = parseNumber(count);
-        if (!n || *n < 1 || *n != std::floor(*n)) notUnderstood(line);
-      }
+      if (!count.empty() && !parseWhole(count, 1, kMostRepeats)) notUnderstood(line);
     } else if (command == "run") {
       auto seconds = parseNumber(rest);
-      if (!seconds || *seconds < 0) notUnderstood(line);
+      if (!seconds || *seconds < 0 || *seconds > kLongestRun) notUnderstood(line);
     } else if (command == "row" || command == "expect") {
       std::string number = command == "row" ? rest : rest.substr(0, rest.find(' '));
-      auto n = parseNumber(number);
-      if (!n || *n < 1 || *n > 30 || *n != std::floor(*n)) notUnderstood(line);
+      if (!parseWhole(number, 1, Framebuffer::kRows)) notUnderstood(line);
     } else if (command == "pixel") {
       int x = -1, y = -1;
       char tail = 0;
@@ -167,29 +184,34 @@ class Runner {
       model_ = a == "R8A" ? sim::Model::R8A : sim::Model::R8B;
       return;
     }
+    std::function<void(sim::Receiver&)> change;
+    const auto raw = parseWhole(b, 0, 255);
     if (what == "answer" && (a == "on" || a == "off") && b.empty()) {
-      radio().setAnswering(a == "on");
+      change = [on = a == "on"](sim::Receiver& r) { r.setAnswering(on); };
     } else if (what == "noise" && (a == "on" || a == "off") && b.empty()) {
-      radio().setNoise(a == "on");
-    } else if (what == "signal" && parseNumber(a) && parseNumber(b) && *parseNumber(b) >= 0 &&
-               *parseNumber(b) <= 255) {
-      radio().addSignal(*parseNumber(a), static_cast<int>(*parseNumber(b)));
+      change = [on = a == "on"](sim::Receiver& r) { r.setNoise(on); };
+    } else if (what == "signal" && parseNumber(a) && raw) {
+      change = [khz = *parseNumber(a), raw = *raw](sim::Receiver& r) { r.addSignal(khz, raw); };
     } else if (what == "tune" && parseNumber(a) && b.empty()) {
-      radio().tuneKnob(*parseNumber(a));
-    } else if (what == "squelch" && parseNumber(a) && b.empty()) {
-      radio().setSquelch(static_cast<int>(*parseNumber(a)));
+      change = [khz = *parseNumber(a)](sim::Receiver& r) { r.tuneKnob(khz); };
+    } else if (what == "squelch" && parseWhole(a, 0, 255) && b.empty()) {
+      change = [raw = *parseWhole(a, 0, 255)](sim::Receiver& r) { r.setSquelch(raw); };
     } else {
       notUnderstood(line);
     }
-  }
-
-  sim::Receiver& radio() {
-    if (!radio_) radio_ = std::make_unique<sim::Receiver>(model_, startTimeOfDay_);
-    return *radio_;
+    // Before the start the receiver does not exist yet: its model and clock may still change.
+    if (radio_) {
+      change(*radio_);
+    } else {
+      radioSetup_.push_back(std::move(change));
+    }
   }
 
   void startProgram(const std::string* firstLine) {
-    machine_ = std::make_unique<VirtualMachine>(radio(), startTimeOfDay_);
+    radio_ = std::make_unique<sim::Receiver>(model_, startTimeOfDay_);
+    for (const auto& change : radioSetup_) change(*radio_);
+    radioSetup_.clear();
+    machine_ = std::make_unique<VirtualMachine>(*radio_, startTimeOfDay_);
     machine_->setOnBlocked([this] { onBlocked(); });
     pendingLine_ = firstLine ? *firstLine : "";
     program_ = Program::Running;
@@ -243,14 +265,14 @@ class Runner {
       std::istringstream words(rest);
       std::string name, count;
       words >> name >> count;
-      int n = count.empty() ? 1 : static_cast<int>(*parseNumber(count));
+      int n = count.empty() ? 1 : *parseWhole(count, 1, kMostRepeats);
       for (int i = 0; i < n; ++i) queueKey(*namedKey(name));
     } else if (command == "run") {
       if (program_ == Program::Running) machine_->grant(*parseNumber(rest));
     } else if (command == "screen") {
       for (int row = 1; row <= 30; ++row) printRow(row);
     } else if (command == "row") {
-      printRow(static_cast<int>(*parseNumber(rest)));
+      printRow(*parseWhole(rest, 1, Framebuffer::kRows));
     } else if (command == "expect") {
       expect(rest);
     } else if (command == "sent") {
@@ -285,7 +307,7 @@ class Runner {
 
   void expect(const std::string& rest) {
     std::size_t blank = rest.find(' ');
-    int row = static_cast<int>(*parseNumber(rest.substr(0, blank)));
+    int row = *parseWhole(rest.substr(0, blank), 1, Framebuffer::kRows);
     std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
     if (rowText(row).find(text) != std::string::npos) return;
     out_ << "expect failed: ";
@@ -307,6 +329,7 @@ class Runner {
   double startTimeOfDay_ = 12 * 3600.0;
   sim::Model model_ = sim::Model::R8B;
   std::unique_ptr<sim::Receiver> radio_;
+  std::vector<std::function<void(sim::Receiver&)>> radioSetup_;
   std::unique_ptr<VirtualMachine> machine_;
   Program program_ = Program::NotStarted;
   std::string pendingLine_;

@@ -21,6 +21,7 @@ class DesktopMachine : private EventPump {
   bool quitRequested() override { return screen_.quitRequested(); }
   void presentIfChanged() override;
   int eventDescriptor() override { return screen_.eventDescriptor(); }
+  bool needsPolling() override { return screen_.needsPolling(); }
 
   Framebuffer frame_;
   PosixSerialPort serial_;

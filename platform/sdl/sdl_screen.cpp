@@ -82,7 +82,8 @@ void SdlScreen::openWindow() {
   videoStarted_ = true;
   // A headless driver has a plain memory framebuffer of its own; the default would emulate
   // it with a GL renderer that such a setting rarely has.
-  if (headlessDriver()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  headless_ = headlessDriver();
+  if (headless_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   const int scale = windowScale();
   window_ = SDL_CreateWindow("TALVOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -102,7 +103,7 @@ void SdlScreen::openWindow() {
   }
   SDL_FillRect(image_, nullptr, 0);
 
-  Uint32 flags = headlessDriver() ? SDL_RENDERER_SOFTWARE : 0;
+  Uint32 flags = headless_ ? SDL_RENDERER_SOFTWARE : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
   if (!renderer_ && flags == 0) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_) {

@@ -45,6 +45,9 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // The descriptor that becomes readable when the window system has events for us (the X11
   // connection), so a wait can sleep on it; -1 when there is none to be had.
   int eventDescriptor() const;
+  // True when events may come without a descriptor to announce them: a window on a driver
+  // with input. The offscreen and dummy drivers have none.
+  bool needsPolling() const { return window_ != nullptr && !headless_; }
 
   // The key value an SDL event stands for, or "" when it is none of ours (exposed for tests).
   // Text input gives printable ASCII one character per key; everything else comes from the
@@ -64,6 +67,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // The last frame as window pixels, kept for redraws and for the renderer-less fallback.
   SDL_Surface* image_ = nullptr;
   bool videoStarted_ = false;
+  bool headless_ = false;
   bool quitRequested_ = false;
   unsigned long keysArrived_ = 0;
   std::deque<std::string> keys_;
