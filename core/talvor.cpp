@@ -6,11 +6,12 @@ namespace talvor {
 
 int runTalvor(Machine& machine) {
   Program program(machine);
-  startUp(program);
   try {
+    startUp(program);
     commandLoop(program);
   } catch (const StopRequest& stop) {
-    // Closing the window ends the program as END does, without the closing pause.
+    // Closing the window ends the program as END does, without the closing pause; also while
+    // the options summary is still up.
     program.link.closeLink();
     if (!stop.windowClosed) throw;
   }

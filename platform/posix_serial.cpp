@@ -33,8 +33,8 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
     error = reasonFor(errno);
     return false;
   }
-  // Two programs must not share the receiver: TIOCEXCL keeps others from opening the device,
-  // the lock also covers programs run as root.
+  // Two programs must not share the receiver: TIOCEXCL (set once the port is ready) keeps
+  // others from opening the device, the lock also covers programs run as root.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     error = reasonFor(EBUSY);
     ::close(fd);
@@ -58,6 +58,9 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
     ::close(fd);
     return false;
   }
+  // Whatever the device held from before this run (a pseudo-terminal keeps what its other end
+  // sent while no one had it open) is no answer to this run's commands.
+  ::tcflush(fd, TCIOFLUSH);
   ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
   received_.clear();

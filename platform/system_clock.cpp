@@ -90,10 +90,10 @@ bool SystemClock::setTimeOfDay(double secondsSinceMidnight) {
 
 void SystemClock::wait(double seconds) {
   const double until = elapsed() + std::max(0.0, seconds);
-  // Only input that arrives during the wait ends it early: a key or byte already waiting
-  // must not turn a settle time into a spin.
-  pump_.pumpEvents();
-  serial_.fill();
+  // Only input the program has not had a chance to see ends the wait early: keys and bytes
+  // already in its buffers must not turn a settle time into a spin, while those still queued
+  // by the window system or the driver count, or a key that came just after the caller's last
+  // look would wait out the whole wait.
   const unsigned long keysBefore = pump_.keysArrived();
   const unsigned long bytesBefore = serial_.bytesArrived();
   // A device that hung up (the emulator ended, an adapter was pulled) stays readable for

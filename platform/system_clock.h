@@ -1,10 +1,10 @@
 #pragma once
 
+#include <ctime>
+
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial.h"
-
-#include <ctime>
 
 namespace talvor {
 

@@ -10,13 +10,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -65,7 +65,7 @@ int pollTimeout(double when, double now) {
 }
 
 // How often a device left in exclusive mode is looked at.
-constexpr double kAbandonCheck = 1.0;
+constexpr double kAbandonCheck = 0.5;
 
 // The program opens the device in exclusive mode and under a lock. A program killed before it
 // could clear that mode would keep every later one out, since a pseudo-terminal keeps it while

@@ -7,13 +7,16 @@
 #include <fstream>
 
 #include "core/file_items.h"
+#include "core/program.h"
 #include "core/startup.h"
 #include "platform/files.h"
 #include "radio/serial_link.h"
 #include "screen/console.h"
+#include "sim/receiver.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fake_machine.h"
 #include "tests/support/script_support.h"
+#include "tools/virtual_machine.h"
 
 namespace talvor::testing {
 namespace {
@@ -44,6 +47,9 @@ TEST(ItemReader, SurvivesBinaryAndUnterminatedInput) {
   std::string garbage("\"unterminated\0\xff\x01,,,\r\r\n", 22);
   garbage += std::string(100000, 'x');
   ItemReader items(garbage);
+  ItemReader unclosed("\"COM2\r\nR8B\r\n");
+  EXPECT_EQ(unclosed.readText(), "COM2");
+  EXPECT_EQ(unclosed.readText(), "R8B");
   int count = 0;
   while (!items.atEnd() && count < 1000) {
     items.readText();
@@ -173,6 +179,22 @@ TEST_F(LinkTest, ACommandHeldBackByCtsIsDroppedAfterTwoSeconds) {
   EXPECT_EQ(fake.frame.textRow(22).substr(11, 41), "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
 }
 
+TEST(LinkOnTheLine, ALongTransferThatKeepsMovingIsNotDropped) {
+  // 3000 bytes take over 3 s at 9600 bit/s; only a line held still for 2 s is given up.
+  sim::Receiver radio(sim::Model::R8B, 12 * 3600.0);
+  runner::VirtualMachine vm(radio, 12 * 3600.0);
+  vm.grant(100);
+  Machine machine = vm.machine();
+  Console console{machine};
+  SerialLink link{machine, console};
+  std::string error;
+  ASSERT_TRUE(link.OCOMM("", error));
+  console.setGraphicsScreen();
+  link.sendRaw(std::string(3000, ' '));
+  EXPECT_GE(vm.now(), 3000 / 960.0 - 1e-6);
+  EXPECT_EQ(vm.frame().textRow(22), std::string(80, ' '));
+}
+
 TEST_F(LinkTest, WholeBufferReadDropsLineEnds) {
   fake.incoming = "1,2,3\r\n4\r\n";
   EXPECT_EQ(link.readWholeBuffer(), "1,2,34");
@@ -251,6 +273,15 @@ TEST_F(LinkTest, BlankingRoutinesClearTheirRows) {
     bool blank = (row >= 9 && row <= 19) || row >= 22;
     EXPECT_EQ(fake.frame.textRow(row).substr(0, 4) == "    ", blank) << row;
   }
+}
+
+TEST(WindowClosed, DuringTheOptionsSummaryEndsTheProgramCleanly) {
+  struct ClosedAtOnce : FakeMachine {
+    void wait(double) override { throw StopRequest{true}; }
+  } closed;
+  Machine machine = closed.machine();
+  EXPECT_EQ(runTalvor(machine), 0);
+  EXPECT_NE(closed.frame.textRow(23).find("RUNTIME OPTIONS"), std::string::npos);
 }
 
 TEST(MalformedFiles, DoNotStopTheProgram) {

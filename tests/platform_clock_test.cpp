@@ -1,5 +1,5 @@
 // Setting the PC time of day lands on the nearest moment that shows it, across midnight and
-// daylight-saving changes.
+// daylight-saving changes; the wait ends for input the program has not seen yet.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,15 +54,39 @@ TEST_P(NearestTimeOfDay, LandsOnTheRightDayAndHour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestTimeOfDay,
-    ::testing::Values(
-        SetCase{"UTC0", "2026-06-01 12:00:00", 12, 0, 5, "2026-06-01 12:00:05 UTC"},
-        SetCase{"UTC0", "2026-06-01 00:00:05", 23, 59, 58, "2026-05-31 23:59:58 UTC"},
-        SetCase{"UTC0", "2026-06-01 23:59:58", 0, 0, 0, "2026-06-02 00:00:00 UTC"},
-        SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-03-29 10:00:00", 1, 30, 0,
-                "2026-03-29 01:30:00 CET"},
-        SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-10-25 10:00:00", 1, 0, 0,
-                "2026-10-25 01:00:00 CEST"}),
+    ::testing::Values(SetCase{"UTC0", "2026-06-01 12:00:00", 12, 0, 5, "2026-06-01 12:00:05 UTC"},
+                      SetCase{"UTC0", "2026-06-01 00:00:05", 23, 59, 58, "2026-05-31 23:59:58 UTC"},
+                      SetCase{"UTC0", "2026-06-01 23:59:58", 0, 0, 0, "2026-06-02 00:00:00 UTC"},
+                      SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-03-29 10:00:00", 1, 30, 0,
+                              "2026-03-29 01:30:00 CET"},
+                      SetCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-10-25 10:00:00", 1, 0, 0,
+                              "2026-10-25 01:00:00 CEST"}),
     CaseNumber());
+
+// A front end whose window system already holds a key that the program has not taken yet.
+class KeyInTheQueue : public EventPump {
+ public:
+  void pumpEvents() override { keys_ = 1; }
+  unsigned long keysArrived() override { return keys_; }
+  bool quitRequested() override { return false; }
+  void presentIfChanged() override {}
+  int eventDescriptor() override { return -1; }
+  bool needsPolling() override { return false; }
+
+ private:
+  unsigned long keys_ = 0;
+};
+
+TEST(SystemClockWait, EndsForAKeyThatCameJustBeforeIt) {
+  PosixSerialPort closed;
+  KeyInTheQueue front;
+  SystemClock clock(closed, front);
+  const double start = clock.elapsed();
+  clock.wait(2.0);
+  EXPECT_LT(clock.elapsed() - start, 0.5);
+  clock.wait(0.1);  // the key is the program's now: it does not end the next wait
+  EXPECT_GE(clock.elapsed() - start, 0.1);
+}
 
 }  // namespace
 }  // namespace talvor::testing

@@ -38,7 +38,9 @@ TEST_P(ScenarioScript, RunsToItsEnd) {
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   fs::path golden = script;
   golden.replace_extension(".out");
-  if (fs::exists(golden)) EXPECT_EQ(result.out, readAll(golden));
+  if (fs::exists(golden)) {
+    EXPECT_EQ(result.out, readAll(golden));
+  }
 }
 
 std::vector<std::string> scenarioNames() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -97,6 +99,23 @@ TEST_F(SimPty, KeepsServingAfterTheDeviceIsClosed) {
   ASSERT_GE(device_, 0);
   send("\nID\r");
   EXPECT_EQ(readUntil(device_, "\r\n", 3.0), "R8A\r\n");
+}
+
+TEST_F(SimPty, FreesTheDeviceThatAKilledProgramLeftExclusive) {
+  auto exclusive = [this] {
+    int on = 0;
+    return ioctl(device_, TIOCGEXCL, &on) == 0 && on != 0;
+  };
+  // A program holds the device as talvor does: under a lock, in exclusive mode.
+  int client = open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(client, 0);
+  ASSERT_EQ(flock(client, LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(ioctl(client, TIOCEXCL), 0);
+  usleep(1'200'000);
+  EXPECT_TRUE(exclusive());  // left alone while in use
+  close(client);             // ends without clearing the mode
+  usleep(1'200'000);
+  EXPECT_FALSE(exclusive());
 }
 
 }  // namespace

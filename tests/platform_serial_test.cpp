@@ -1,0 +1,89 @@
+// The serial port on a pseudo-terminal: empty at the start, exclusive while open and free again
+// after, and a wait that sleeps when the other end has gone.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/posix_serial.h"
+#include "platform/system_clock.h"
+
+namespace talvor::testing {
+namespace {
+
+class NoFrontEnd : public EventPump {
+ public:
+  void pumpEvents() override {}
+  unsigned long keysArrived() override { return 0; }
+  bool quitRequested() override { return false; }
+  void presentIfChanged() override {}
+  int eventDescriptor() override { return -1; }
+  bool needsPolling() override { return false; }
+};
+
+class OnAPseudoTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master_, 0);
+    ASSERT_EQ(grantpt(master_), 0);
+    ASSERT_EQ(unlockpt(master_), 0);
+    path_ = ptsname(master_);
+    // Opened before the port, so that its exclusive mode does not keep it out.
+    watcher_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(watcher_, 0);
+  }
+  void TearDown() override {
+    if (watcher_ >= 0) ::close(watcher_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool exclusive() const {
+    int on = 0;
+    return ::ioctl(watcher_, TIOCGEXCL, &on) == 0 && on != 0;
+  }
+  int master_ = -1;
+  int watcher_ = -1;
+  std::string path_;
+};
+
+TEST_F(OnAPseudoTerminal, PortStartsEmptyAndIsExclusiveOnlyWhileOpen) {
+  ASSERT_EQ(::write(master_, "stale", 5), 5);  // sent while no run had the port
+  usleep(20'000);
+  PosixSerialPort port;
+  std::string error;
+  ASSERT_TRUE(port.open(path_, error)) << error;
+  EXPECT_FALSE(port.dataWaiting());
+  ASSERT_EQ(::write(master_, "R", 1), 1);
+  usleep(20'000);
+  EXPECT_EQ(port.readByte(), 'R');
+  EXPECT_TRUE(exclusive());
+  port.close();
+  EXPECT_FALSE(exclusive());  // the next run can open it again
+}
+
+TEST_F(OnAPseudoTerminal, WaitSleepsWhenTheOtherEndHasGone) {
+  PosixSerialPort port;
+  std::string error;
+  ASSERT_TRUE(port.open(path_, error)) << error;
+  ::close(master_);
+  master_ = -1;
+  NoFrontEnd front;
+  SystemClock clock(port, front);
+  timespec cpuBefore{}, cpuAfter{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
+  const auto start = std::chrono::steady_clock::now();
+  clock.wait(0.3);
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
+  const double cpu = static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) +
+                     static_cast<double>(cpuAfter.tv_nsec - cpuBefore.tv_nsec) * 1e-9;
+  EXPECT_GE(wall, 0.29);
+  EXPECT_LT(cpu, 0.05);
+}
+
+}  // namespace
+}  // namespace talvor::testing
