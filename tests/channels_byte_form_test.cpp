@@ -45,8 +45,9 @@ TEST(R8CNVERT, PacksTheFrequencyDigitsTwoToAByte) {
   }
 }
 
-TEST(R8CNVERT, SetsTheFlagBitsOfEverySetting) {
-  ChannelRecord r = settings("7.1");
+// Every flag of the three setting bytes set, as in the example of the byte form.
+ChannelRecord withEveryFlag(const std::string& frequency) {
+  ChannelRecord r = settings(frequency);
   r.syncState = "ON";
   r.noiseBlanker = "W";
   r.agc = "S";
@@ -55,6 +56,11 @@ TEST(R8CNVERT, SetsTheFlagBitsOfEverySetting) {
   r.antenna = "VHF";
   r.mode = "CW";
   r.bandwidth = "2.3";
+  return r;
+}
+
+TEST(R8CNVERT, SetsTheFlagBitsOfEverySetting) {
+  ChannelRecord r = withEveryFlag("7.1");
   const SettingBytes b = R8CNVERT(r);
   EXPECT_EQ(b.flagsA, "00010100");
   EXPECT_EQ(b.flagsB, "11110110");
@@ -95,15 +101,7 @@ TEST(BINDEC, ReadsBitSevenFirst) {
 }
 
 TEST(MemoryRecord, DecodesIntoTheTextsOfTheBackupFile) {
-  ChannelRecord r = settings(" 14.23456");
-  r.syncState = "ON";
-  r.noiseBlanker = "W";
-  r.agc = "S";
-  r.gain = "ATTN";
-  r.notchState = "ON";
-  r.antenna = "VHF";
-  r.mode = "CW";
-  r.bandwidth = "2.3";
+  ChannelRecord r = withEveryFlag(" 14.23456");
   const std::string bytes = R8CNVERT(r).text() + "BBC\r\n  ";
 
   ChannelRecord decoded;
