@@ -6,30 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/script_runner.h"
+#include "bench/script_timing.h"
 
 namespace {
-
-double wallSeconds(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  auto start = std::chrono::steady_clock::now();
-  int status = talvor::runner::runScript(in, out, err);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (status != 0) {
-    std::fprintf(stderr, "script failed (%d):\n%s%s\n", status, out.str().c_str(),
-                 err.str().c_str());
-    std::exit(1);
-  }
-  return seconds;
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -40,8 +24,8 @@ double median(std::vector<double> values) {
 double costOf(const std::string& base, const std::string& extra, int repeats) {
   std::vector<double> with, without;
   for (int i = 0; i < repeats; ++i) {
-    without.push_back(wallSeconds(base));
-    with.push_back(wallSeconds(base + extra));
+    without.push_back(talvor::bench::scriptWallSeconds(base));
+    with.push_back(talvor::bench::scriptWallSeconds(base + extra));
   }
   return std::max(0.0, median(with) - median(without));
 }

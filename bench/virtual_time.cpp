@@ -2,35 +2,22 @@
 // and the noise floor, and ten minutes of commands.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "tools/script_runner.h"
-
-namespace {
-double wallSeconds(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  auto start = std::chrono::steady_clock::now();
-  int status = talvor::runner::runScript(in, out, err);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (status != 0) std::fprintf(stderr, "script failed (%d): %s\n", status, err.str().c_str());
-  return seconds;
-}
-}  // namespace
+#include "bench/script_timing.h"
 
 int main() {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("talvor-bench-virtual-" + std::to_string(getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);
-  double idle = wallSeconds("radio noise on\nradio signal 7102 150\nrun 3\nrun 3600\n");
+  double idle =
+      talvor::bench::scriptWallSeconds("radio noise on\nradio signal 7102 150\nrun 3\nrun 3600\n");
   std::string busy = "run 3\n";
   for (int i = 0; i < 120; ++i) busy += "line AGC FAST\nrun 2\nline F7.1\nrun 2\nline RSS\nrun 1\n";
-  double commands = wallSeconds(busy);
+  double commands = talvor::bench::scriptWallSeconds(busy);
   std::printf("one hour of virtual time at COMMAND>: %.3f s of wall time\n", idle);
   std::printf("ten minutes of virtual time, 360 commands: %.3f s of wall time\n", commands);
   fs::current_path("/");
