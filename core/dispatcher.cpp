@@ -59,14 +59,14 @@ void commandShell(Program& program) {
   program.loop.helpRedraw = true;
 }
 
-void noteScanChoice(LoopState& loop) {
+void noteScanChoice(const LoopState& loop, ScanSettings& scan) {
   const std::string& code = loop.radioCode;
-  if (code == "S1") loop.scanType = "MEM";
-  if (code == "S2") loop.scanType = "LIST";
-  if (code == "S3") loop.scanType = "A-B";
-  if (code == "S4") loop.scanResume = "SEEK";
-  if (code == "S5") loop.scanResume = "TIME";
-  if (code == "S6") loop.scanResume = "CARR";
+  if (code == "S1") scan.scanType = "MEM";
+  if (code == "S2") scan.scanType = "LIST";
+  if (code == "S3") scan.scanType = "A-B";
+  if (code == "S4") scan.scanResume = "SEEK";
+  if (code == "S5") scan.scanResume = "TIME";
+  if (code == "S6") scan.scanResume = "CARR";
 }
 
 void storeChannel(Program& program) {
@@ -209,7 +209,7 @@ AfterCommand dispatchCommand(Program& program) {
     return AfterCommand::NextPass;
   }
   loop.radioCode = MESSG(program, loop.commandText);
-  noteScanChoice(loop);
+  noteScanChoice(loop, program.scan);
   if (!loop.radioCode.empty()) {
     sendTranslatedCode(program);
     return AfterCommand::NextPass;

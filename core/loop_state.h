@@ -13,8 +13,6 @@ struct LoopState {
   bool helpRedraw = true;
   bool pagingEnabled = false;
   bool wakeUpDone = false;
-  std::string scanType;    // "MEM", "LIST", "A-B"
-  std::string scanResume;  // "SEEK", "TIME", "CARR"
   // Reset at the top of every pass; set by the memory and scan commands while one runs.
   std::string backupFlag = "NO";
   int channelFormFlag = 0;
