@@ -4,9 +4,9 @@
 
 #include "channels/memory_commands.h"
 #include "channels/read_memories.h"
-#include "core/file_items.h"
-#include "core/line_editor.h"
+#include "screen/line_editor.h"
 #include "screen/status_display.h"
+#include "text/file_items.h"
 
 namespace talvor {
 

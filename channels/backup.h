@@ -1,7 +1,7 @@
 // The BACKUP command: every memory of the receiver into R8BACKUP.SAV.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -2,7 +2,7 @@
 
 #include "channels/channel_text.h"
 #include "radio/status_report.h"
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

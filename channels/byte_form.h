@@ -5,7 +5,7 @@
 #include <string>
 
 #include "channels/channel_record.h"
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -7,7 +7,7 @@
 #include "channels/byte_form.h"
 #include "channels/channel_text.h"
 #include "radio/controls.h"
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "channels/channel_text.h"
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -1,6 +1,6 @@
 #include "channels/channel_lines.h"
 
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

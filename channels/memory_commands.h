@@ -2,7 +2,7 @@
 // its command, refresh included.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

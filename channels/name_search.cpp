@@ -3,10 +3,10 @@
 #include "channels/backup.h"
 #include "channels/channel_text.h"
 #include "channels/memory_commands.h"
-#include "core/file_items.h"
-#include "core/line_editor.h"
 #include "platform/files.h"
+#include "screen/line_editor.h"
 #include "screen/status_display.h"
+#include "text/file_items.h"
 
 namespace talvor {
 
@@ -105,7 +105,7 @@ void nameSearch(Program& program, const std::string& commandText) {
       const NamedChannel& named = file.channels[file.next++];
       if (channel_text::upper(named.name).find(searchText) == std::string::npos) continue;
       program.link.sendCommand("C" + named.channel);
-      program.link.SSLEEP(0.03);
+      program.link.SSLEEP(kSettingSettle);
       console.blankRow(22);
       refreshDisplay(program);
       break;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "channels/channel_lines.h"
-#include "core/line_editor.h"
 #include "platform/files.h"
 #include "radio/status_report.h"
-#include "screen/numbers.h"
+#include "screen/line_editor.h"
+#include "text/numbers.h"
 
 namespace talvor {
 
@@ -47,7 +47,7 @@ std::vector<std::string> collectReply(SerialLink& link) {
         current.clear();
       }
     }
-    link.DEEPSLP(0.15);
+    link.DEEPSLP(kQuerySettle);
     if (!link.dataWaiting()) return records;
   }
 }
@@ -131,7 +131,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   bool answered = false;
   for (;;) {
     link.sendCommand("BR" + lowerText + "," + upperText);
-    link.DEEPSLP(0.5);
+    link.DEEPSLP(kBlockSettle);
     const std::vector<std::string> records = collectReply(link);
     answered = answered || !records.empty();
     for (std::size_t r = 0; r < records.size(); ++r) {

@@ -2,7 +2,7 @@
 
 #include "channels/byte_form.h"
 #include "channels/channel_text.h"
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

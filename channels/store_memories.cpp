@@ -4,17 +4,17 @@
 #include "channels/channel_sort.h"
 #include "channels/channel_text.h"
 #include "channels/memory_commands.h"
-#include "core/file_items.h"
-#include "core/line_editor.h"
 #include "platform/files.h"
-#include "screen/numbers.h"
+#include "screen/line_editor.h"
 #include "screen/status_display.h"
+#include "text/file_items.h"
+#include "text/numbers.h"
 
 namespace talvor {
 
 namespace {
 
-constexpr double kFileByteGap = 0.03;
+constexpr double kFileByteGap = kSettingSettle;
 constexpr char kPassedOver = 127;
 constexpr std::size_t kNameLength = 7;
 constexpr int kFirstWorkingColumn = 12;
@@ -31,7 +31,7 @@ void storeChannel(Program& program, const ChannelRecord& channel, bool& storeSta
   if (!storeStarted) {
     storeStarted = true;
     link.sendCommand("BS" + channel.channelText);
-    link.SSLEEP(0.15);
+    link.SSLEEP(kQuerySettle);
   }
   for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
   const std::string name = channel_text::upper(channel.nameText.substr(0, kNameLength));
@@ -43,7 +43,7 @@ void storeChannel(Program& program, const ChannelRecord& channel, bool& storeSta
 
 void endStore(Program& program) {
   program.link.sendCommand("}");
-  program.link.SSLEEP(0.15);
+  program.link.SSLEEP(kQuerySettle);
 }
 
 // The "WORKING" column `passes` passes after `column`: 12 to 17, then 12 again.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "channels/channel_record.h"
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -4,8 +4,8 @@
 
 #include "clock/clock_commands.h"
 #include "clock/time_settings.h"
-#include "screen/numbers.h"
 #include "screen/status_display.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -1,8 +1,9 @@
 #include "core/command_loop.h"
 
 #include "core/dispatcher.h"
-#include "core/line_editor.h"
+#include "core/wake_up.h"
 #include "screen/help_pages.h"
+#include "screen/line_editor.h"
 
 namespace talvor {
 

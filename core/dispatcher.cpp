@@ -5,18 +5,15 @@
 
 #include "channels/memory_commands.h"
 #include "clock/clock_commands.h"
-#include "core/line_editor.h"
 #include "core/not_available.h"
 #include "core/translator.h"
 #include "radio/s_meter.h"
+#include "screen/line_editor.h"
 #include "screen/status_display.h"
 
 namespace talvor {
 
 namespace {
-
-constexpr double kSettingSettle = 0.03;
-constexpr double kQuerySettle = 0.15;
 
 bool isOneOf(std::string_view command, std::initializer_list<std::string_view> texts) {
   for (std::string_view text : texts)

@@ -2,7 +2,7 @@
 // where the first match wins.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "core/file_items.h"
 #include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
 #include "radio/status_report.h"
-#include "screen/numbers.h"
+#include "text/file_items.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -1,11 +1,15 @@
+#include "core/talvor.h"
+
 #include "core/command_loop.h"
-#include "core/program.h"
 #include "core/startup.h"
+#include "screen/link_notices.h"
+#include "state/program.h"
 
 namespace talvor {
 
 int runTalvor(Machine& machine) {
   Program program(machine);
+  connectLinkNotices(program.link, program.console);
   try {
     startUp(program);
     commandLoop(program);

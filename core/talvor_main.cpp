@@ -2,9 +2,10 @@
 #include <exception>
 #include <iostream>
 
-#include "core/program.h"
 #include "core/startup.h"
+#include "core/talvor.h"
 #include "platform/sdl/desktop_machine.h"
+#include "state/program.h"
 
 int main() {
   try {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "radio/controls.h"
+#include "screen/channel_name_prompt.h"
 #include "screen/periodic.h"
 
 namespace talvor {

@@ -1,4 +1,5 @@
-#include "core/command_loop.h"
+#include "core/wake_up.h"
+
 #include "screen/status_display.h"
 
 namespace talvor {
@@ -6,13 +7,13 @@ namespace talvor {
 void wakeReceiver(Program& program) {
   SerialLink& link = program.link;
   link.sendCommand("PO");
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   link.sendCommand("PO");
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   link.sendCommand("OF");
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   link.sendCommand("CTF");
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   link.sendCommand("ID");
   link.SSLEEP(1.0);
   double lastTime = 0;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 
@@ -40,15 +40,6 @@ std::string channelNameCode(const std::string& typedName) {
     if (c == ' ') c = '.';
   }
   return "NC" + name;
-}
-
-std::string askChannelName(Program& program) {
-  Console& console = program.console;
-  console.moveCursor(21, 12);
-  const std::string typed = console.promptRawLine("CHANNEL NAME>");
-  console.moveCursor(21, 12);
-  console.printLine(std::string(68, ' '));
-  return channelNameCode(typed);
 }
 
 }  // namespace talvor

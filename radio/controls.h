@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "core/program.h"
-
 namespace talvor {
 
 // Rounds the frequency to 10 Hz in the given units ("M": MHz, otherwise kHz); halves go to
@@ -21,8 +19,5 @@ std::string tuningCode(const std::string& units, const std::string& commandText)
 
 // The naming code for a typed name: upper-cased, cut to 7 characters, blanks as ".".
 std::string channelNameCode(const std::string& typedName);
-
-// Asks for the name at row 21 ("CHANNEL NAME>"), clears the prompt and gives the code.
-std::string askChannelName(Program& program);
 
 }  // namespace talvor

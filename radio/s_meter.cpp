@@ -1,9 +1,5 @@
 #include "radio/s_meter.h"
 
-#include "radio/status_report.h"
-#include "screen/numbers.h"
-#include "screen/status_display.h"
-
 namespace talvor {
 
 namespace {
@@ -27,45 +23,6 @@ SMeterLines sMeterReading(const SUnitTable& table, int raw) {
   }
   if (row <= kLastSUnitRow) return {std::string(7, ' '), "     S" + labelOf(row)};
   return {"  " + labelOf(row) + " dB", "over S9"};
-}
-
-void SUNITS(Program& program, const std::string& reportText, const std::string& mode) {
-  const int value = HEXDEC(reportText);
-  program.report.lastRawSignal = value;
-  const SMeterLines lines = sMeterReading(program.sUnits, value);
-  Console& console = program.console;
-  console.printAt(10, 2, lines.first);
-  console.printAt(11, 2, lines.second);
-  console.drawBox(2, 140, 68, 176, kFrameColour);
-  if (mode == "RSSS") {
-    console.moveCursor(21, 12);
-    console.printText("RAW SIGNAL STRENGTH: " + numberToText(static_cast<float>(value)) + " ");
-  }
-}
-
-void BLANKSUN(Program& program) {
-  for (int row = 9; row <= 12; ++row) program.console.printAt(row, 1, std::string(9, ' '));
-}
-
-void CLRMETER(Program& program) {
-  program.console.printAt(10, 2, std::string(7, ' '));
-  program.console.printAt(11, 2, std::string(7, ' '));
-}
-
-void signalStrengthCommand(Program& program) {
-  std::string command = program.loop.commandText;
-  if (command.rfind("SIG", 0) == 0) command = "RSS";
-  SerialLink& link = program.link;
-  Console& console = program.console;
-  link.sendCommand("RSS");
-  link.SSLEEP(0.15);
-  console.blankRow(22);
-  if (!REFRESH(program)) return;
-  SUNITS(program, program.report.window, command);
-  if (command == "RSSS") {
-    console.pauseOrKey(10);
-    console.blankRow(21);
-  }
 }
 
 }  // namespace talvor

@@ -1,5 +1,6 @@
-#include "core/file_items.h"
-#include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+
+#include "text/file_items.h"
 
 namespace talvor {
 

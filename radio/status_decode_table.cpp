@@ -1,4 +1,4 @@
-#include "radio/status_report.h"
+#include "radio/status_decode_table.h"
 
 namespace talvor {
 

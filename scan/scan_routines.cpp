@@ -1,6 +1,6 @@
 #include "scan/scan_routines.h"
 
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

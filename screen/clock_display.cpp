@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "screen/numbers.h"
-#include "screen/periodic.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

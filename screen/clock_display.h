@@ -1,8 +1,9 @@
-// The UTC and local clock pair of the status screen. CLOCK itself is declared in
-// screen/periodic.h with the rest of the waiting-time work.
+// The UTC and local clock pair of the status screen.
 #pragma once
 
 #include <string>
+
+#include "state/program.h"
 
 namespace talvor {
 
@@ -11,5 +12,8 @@ namespace talvor {
 int UTCER(float shiftHours, const std::string& hhmm);
 // The same, the shift added.
 int LOCALER(float shiftHours, const std::string& hhmm);
+
+// Draws the UTC and local clock pair at (row, column) and (row + 1, column).
+void CLOCK(Program& program, float offsetHours, const std::string& basis, int row, int column);
 
 }  // namespace talvor

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "radio/s_meter.h"
 #include "radio/status_report.h"
-#include "screen/numbers.h"
+#include "screen/clock_display.h"
+#include "screen/s_meter_display.h"
+#include "screen/status_refresh.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

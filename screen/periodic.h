@@ -2,16 +2,16 @@
 // every refreshPeriod seconds.
 #pragma once
 
-#include "core/program.h"
+#include <string>
+
+#include "screen/clock_display.h"
+#include "state/program.h"
 
 namespace talvor {
 
 // One pass of the periodic step; `lastRefresh` is the elapsed time of the last periodic
 // refresh, kept by the caller.
 void periodicStep(Program& program, double& lastRefresh);
-
-// Draws the UTC and local clock pair at (row, column) and (row + 1, column).
-void CLOCK(Program& program, float offsetHours, const std::string& basis, int row, int column);
 
 // Status refresh without clock or meter when `period` seconds have passed since `lastTime`.
 void REFONLY(Program& program, double& lastTime, double period);

@@ -1,8 +1,7 @@
 #include "screen/status_display.h"
 
-#include "radio/s_meter.h"
 #include "radio/status_report.h"
-#include "screen/periodic.h"
+#include "screen/clock_display.h"
 
 namespace talvor {
 

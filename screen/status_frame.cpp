@@ -1,5 +1,6 @@
+#include "screen/status_frame.h"
+
 #include "radio/status_report.h"
-#include "screen/status_display.h"
 
 namespace talvor {
 

@@ -5,7 +5,7 @@
 
 #include "channels/byte_form.h"
 #include "channels/read_memories.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "support/fake_machine.h"
 
 namespace talvor {

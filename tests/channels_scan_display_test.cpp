@@ -3,7 +3,7 @@
 #include <string>
 
 #include "channels/scan_display.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "support/fake_machine.h"
 
 namespace talvor {

@@ -7,8 +7,8 @@
 #include "channels/channel_file_parser.h"
 #include "channels/channel_lines.h"
 #include "channels/channel_sort.h"
-#include "core/file_items.h"
-#include "screen/numbers.h"
+#include "text/file_items.h"
+#include "text/numbers.h"
 
 namespace talvor {
 namespace {

@@ -8,7 +8,10 @@
 #include "channels/byte_form.h"
 #include "channels/channel_text.h"
 #include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
 #include "radio/status_report.h"
+#include "screen/status_refresh.h"
 #include "tools/virtual_machine.h"
 
 namespace talvor {

@@ -7,6 +7,8 @@
 #include "clock/clock_commands.h"
 #include "clock/set_time.h"
 #include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
 #include "radio/status_report.h"
 #include "tools/virtual_machine.h"
 

@@ -6,16 +6,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/file_items.h"
-#include "core/program.h"
+#include "console/console.h"
 #include "core/startup.h"
+#include "core/talvor.h"
+#include "link/serial_link.h"
 #include "platform/files.h"
-#include "radio/serial_link.h"
-#include "screen/console.h"
+#include "screen/link_notices.h"
 #include "sim/receiver.h"
+#include "state/program.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fake_machine.h"
 #include "tests/support/script_support.h"
+#include "text/file_items.h"
 #include "tools/virtual_machine.h"
 
 namespace talvor::testing {
@@ -136,8 +138,9 @@ class LinkTest : public ::testing::Test {
   FakeMachine fake;
   Machine machine = fake.machine();
   Console console{machine};
-  SerialLink link{machine, console};
+  SerialLink link{machine};
   void SetUp() override {
+    connectLinkNotices(link, console);
     std::string error;
     link.OCOMM("/dev/null", error);
   }
@@ -172,7 +175,7 @@ TEST_F(LinkTest, CommandsEndInACarriageReturnAndRawBytesGoAsTheyAre) {
 TEST_F(LinkTest, ACommandHeldBackByCtsIsDroppedAfterTwoSeconds) {
   console.setGraphicsScreen();
   fake.ctsHeld = true;
-  link.sendCommand("AF");
+  EXPECT_FALSE(link.sendCommand("AF"));
   EXPECT_GT(fake.now, 2.0);
   EXPECT_LT(fake.now, 2.1);
   EXPECT_EQ(fake.heldBytes, 0u);
@@ -186,7 +189,8 @@ TEST(LinkOnTheLine, ALongTransferThatKeepsMovingIsNotDropped) {
   vm.grant(100);
   Machine machine = vm.machine();
   Console console{machine};
-  SerialLink link{machine, console};
+  SerialLink link{machine};
+  connectLinkNotices(link, console);
   std::string error;
   ASSERT_TRUE(link.OCOMM("", error));
   console.setGraphicsScreen();

@@ -5,9 +5,12 @@
 
 #include <string>
 
-#include "core/program.h"
 #include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
 #include "radio/status_report.h"
+#include "screen/status_refresh.h"
+#include "state/program.h"
 #include "support/fake_machine.h"
 
 namespace talvor::testing {

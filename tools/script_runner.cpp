@@ -12,11 +12,12 @@
 #include <sstream>
 #include <vector>
 
-#include "core/file_items.h"
-#include "core/program.h"
 #include "core/startup.h"
+#include "core/talvor.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
+#include "state/program.h"
+#include "text/file_items.h"
 #include "tools/screen_text.h"
 #include "tools/virtual_machine.h"
 

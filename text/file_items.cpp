@@ -1,7 +1,7 @@
-#include "core/file_items.h"
+#include "text/file_items.h"
 
 #include "platform/files.h"
-#include "screen/numbers.h"
+#include "text/numbers.h"
 
 namespace talvor {
 

@@ -1,6 +1,9 @@
-#include "radio/serial_link.h"
+#include "link/serial_link.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "platform/tick_wait.h"
 
 namespace talvor {
 
@@ -10,7 +13,7 @@ constexpr std::size_t kReplyWindow = 35;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-SerialLink::SerialLink(Machine& machine, Console& console) : machine_(machine), console_(console) {}
+SerialLink::SerialLink(Machine& machine) : machine_(machine) {}
 
 bool SerialLink::OCOMM(const std::string& device, std::string& error) {
   open_ = machine_.serial.open(device, error);
@@ -22,8 +25,8 @@ void SerialLink::closeLink() {
   open_ = false;
 }
 
-void SerialLink::transmit(const std::string& bytes) {
-  if (!open_) return;
+bool SerialLink::transmit(const std::string& bytes) {
+  if (!open_) return true;
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The bytes are handed over once the transmitter has taken them all; a receiver that keeps
   // CTS low (off, or no cable) would otherwise hold the program here for ever. Only a line
@@ -33,22 +36,23 @@ void SerialLink::transmit(const std::string& bytes) {
   while (pending > 0) {
     if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) {
       machine_.serial.discardOutput();
-      console_.printAt(22, 12, "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
-      return;
+      if (notice_) notice_(LinkNotice::heldByCts);
+      return false;
     }
     machine_.clock.wait(0.001);
     const std::size_t now = machine_.serial.outputPending();
     if (now < pending) lastMoved = machine_.clock.elapsed();
     pending = now;
   }
+  return true;
 }
 
-void SerialLink::sendCommand(const std::string& text) {
-  transmit(text + '\r');
+bool SerialLink::sendCommand(const std::string& text) {
+  return transmit(text + '\r');
 }
 
-void SerialLink::sendRaw(const std::string& bytes) {
-  transmit(bytes);
+bool SerialLink::sendRaw(const std::string& bytes) {
+  return transmit(bytes);
 }
 
 bool SerialLink::dataWaiting() {
@@ -79,7 +83,8 @@ void SerialLink::DEEPSLP(double seconds) {
   for (;;) {
     double remaining = seconds - (machine_.clock.elapsed() - start);
     if (remaining <= kTimeEpsilon) return;
-    console_.TICKWAIT(remaining);
+    // The tick count gives up on the longest waits: those go in parts it covers.
+    waitTicks(machine_.clock, std::min(remaining, kTickWaitLimit / 2));
     // Less than a tick is left: wait it out rather than poll the clock.
     remaining = seconds - (machine_.clock.elapsed() - start);
     if (remaining > 0 && remaining * 18.2 < 1) machine_.clock.wait(remaining);

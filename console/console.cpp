@@ -1,8 +1,9 @@
-#include "screen/console.h"
+#include "console/console.h"
 
 #include <cmath>
 
-#include "screen/numbers.h"
+#include "platform/tick_wait.h"
+#include "text/numbers.h"
 
 namespace talvor {
 
@@ -194,22 +195,7 @@ void Console::CLR2628() {
 }
 
 void Console::TICKWAIT(double seconds) {
-  if (!(seconds > 0) || seconds >= 3600) return;
-  int n = roundToInt(std::floor(seconds * 18.2));
-  if (n < 1) return;
-  long last = clock().ticks();
-  int changes = 0;
-  while (changes < n) {
-    // Sleep until just past the next tick boundary rather than spinning on the count.
-    double nextTick = (static_cast<double>(last) + 1) / 18.2;
-    double remaining = nextTick - clock().elapsed();
-    clock().wait(remaining > 0 ? remaining + 1e-6 : 1e-6);
-    long now = clock().ticks();
-    if (now != last) {
-      changes += static_cast<int>(now - last);
-      last = now;
-    }
-  }
+  waitTicks(clock(), seconds);
 }
 
 }  // namespace talvor

@@ -1,4 +1,4 @@
-#include "core/line_editor.h"
+#include "screen/line_editor.h"
 
 #include <algorithm>
 #include <cctype>

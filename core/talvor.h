@@ -1,0 +1,11 @@
+// The whole program on one machine.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace talvor {
+
+// Runs the program on the given machine until END, EXIT or POWER OFF; the exit status.
+int runTalvor(Machine& machine);
+
+}  // namespace talvor

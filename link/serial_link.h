@@ -1,0 +1,71 @@
+// The program's only path to the receiver: commands go out as one line each, answers are
+// collected from the receive buffer after a fixed settle time.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace talvor {
+
+// How long the receiver is given to act on a command before the next one or the answer is
+// read: after a command that sets something, for the answer to a query, between the repeated
+// stops of a scan, and for a block of channel records.
+inline constexpr double kSettingSettle = 0.03;
+inline constexpr double kQuerySettle = 0.15;
+inline constexpr double kStopSettle = 0.33;
+inline constexpr double kBlockSettle = 0.5;
+
+// What the link tells its owner about, for the operator to see.
+enum class LinkNotice {
+  // A command was dropped: the receiver held CTS low for longer than kCtsHoldLimit.
+  heldByCts,
+};
+
+class SerialLink {
+ public:
+  explicit SerialLink(Machine& machine);
+
+  // Called with every notice as it happens; the link itself never shows anything.
+  void setNoticeHandler(std::function<void(LinkNotice)> handler) { notice_ = std::move(handler); }
+
+  // Opens the device named by the configuration; false with a reason in `error`.
+  bool OCOMM(const std::string& device, std::string& error);
+  void closeLink();
+  bool isOpen() const { return open_; }
+
+  // The text and a carriage return; false when it was dropped (see LinkNotice).
+  bool sendCommand(const std::string& text);
+  // The bytes exactly, nothing added; false when they were dropped.
+  bool sendRaw(const std::string& bytes);
+
+  bool dataWaiting();
+  // The next received byte, 0 when none is waiting.
+  int readByte();
+  void flushInput();
+
+  // Waits the given seconds of elapsed time.
+  void SSLEEP(double seconds);
+  // Waits the given seconds, counting system ticks for the most of it; a wait of any length
+  // lasts its time.
+  void DEEPSLP(double seconds);
+
+  // Moves every waiting byte into the reply window (the last 35 characters other than CR and
+  // LF); `lastTime` becomes the elapsed time the last byte was read at.
+  void GETDATA(std::string& window, double& lastTime);
+  // Every waiting byte other than CR and LF, without a length limit.
+  std::string readWholeBuffer();
+
+  // How long a command may be held back by CTS before it is dropped.
+  static constexpr double kCtsHoldLimit = 2.0;
+
+ private:
+  bool transmit(const std::string& bytes);
+
+  Machine& machine_;
+  std::function<void(LinkNotice)> notice_;
+  bool open_ = false;
+};
+
+}  // namespace talvor

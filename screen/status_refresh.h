@@ -1,0 +1,22 @@
+// Asking the receiver for its status report until one comes, and drawing what it says.
+#pragma once
+
+#include "state/program.h"
+
+namespace talvor {
+
+// Empties the report window and repeats REPRT until a valid report is in it. After 3 s
+// without one it says so on row 21 and lets Esc give up: then it returns false, the window
+// holds the last valid report again and the display keeps its last values.
+bool REFRESH(Program& program);
+// One attempt: take waiting bytes, then either ask for a report or decode and draw it.
+void REPRT(Program& program);
+// Decodes the report in the window into RadioState, then draws the status display.
+void DISPR8A(Program& program);
+
+inline constexpr const char* kNoResponseMessage =
+    "NO RESPONSE FROM RADIO- PRESS <ESC> TO STOP WAITING";
+// How long a refresh asks before it tells the operator.
+inline constexpr double kNoResponseAfter = 3.0;
+
+}  // namespace talvor

@@ -1,0 +1,102 @@
+#include "tests/support/include_layers.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace talvor::testing {
+
+namespace {
+
+const std::vector<std::string> kBelowReceiver = {"platform", "text", "link", "state"};
+const std::vector<std::string> kBelowScreen = {"platform", "text",  "link",
+                                               "console",  "state", "radio"};
+const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",  "console",
+                                                 "state",    "radio", "screen"};
+
+std::vector<std::string> plus(std::vector<std::string> list,
+                              std::initializer_list<const char*> more) {
+  list.insert(list.end(), more.begin(), more.end());
+  return list;
+}
+
+const std::vector<std::string> kProgram =
+    plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum", "core"});
+
+// The folder a path belongs to: its first component.
+std::string folderOf(const std::string& relative) {
+  const std::size_t slash = relative.find('/');
+  return slash == std::string::npos ? std::string() : relative.substr(0, slash);
+}
+
+}  // namespace
+
+const std::vector<FolderRule>& folderRules() {
+  static const std::vector<FolderRule> rules = {
+      {"platform", {}},
+      {"text", {"platform"}},
+      {"link", {"platform", "text"}},
+      {"console", {"platform", "text"}},
+      {"state", {"platform", "text", "link", "console"}},
+      {"radio", kBelowReceiver},
+      {"screen", kBelowScreen},
+      {"channels", kBelowFeatures},
+      {"clock", plus(kBelowFeatures, {"channels"})},
+      {"scan", plus(kBelowFeatures, {"channels"})},
+      {"spectrum", plus(kBelowFeatures, {"channels"})},
+      {"core", plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum"})},
+      {"sim", {}},
+      {"tools", plus(kProgram, {"sim"})},
+      {"tests", plus(kProgram, {"sim", "tools"})},
+      // Benchmarks run the programs the way the tests do.
+      {"bench", plus(kProgram, {"sim", "tools", "tests"})},
+  };
+  return rules;
+}
+
+std::vector<std::string> includeViolations(const std::filesystem::path& root,
+                                           const std::vector<FolderRule>& rules) {
+  namespace fs = std::filesystem;
+  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string relative = fs::relative(entry.path(), root).generic_string();
+    if (relative.rfind("build", 0) == 0 || relative.rfind(".", 0) == 0) continue;
+    const std::string extension = entry.path().extension().string();
+    if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+
+  std::vector<std::string> violations;
+  for (const fs::path& file : files) {
+    const std::string relative = fs::relative(file, root).generic_string();
+    const std::string folder = folderOf(relative);
+    if (folder.empty()) continue;
+    const auto rule = std::find_if(rules.begin(), rules.end(),
+                                   [&](const FolderRule& r) { return r.folder == folder; });
+    if (rule == rules.end()) {
+      violations.push_back(relative + ":1: folder \"" + folder + "\" has no place in the layers");
+      continue;
+    }
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::smatch match;
+      if (!std::regex_search(line, match, include)) continue;
+      // A name found beside the including file is one of its own folder.
+      if (fs::exists(file.parent_path() / match[1].str())) continue;
+      const std::string target = folderOf(match[1].str());
+      if (target == folder) continue;
+      const auto& allowed = rule->mayInclude;
+      if (std::find(allowed.begin(), allowed.end(), target) == allowed.end()) {
+        violations.push_back(relative + ":" + std::to_string(number) + ": " + folder +
+                             "/ may not include \"" + match[1].str() + "\"");
+      }
+    }
+  }
+  return violations;
+}
+
+}  // namespace talvor::testing
