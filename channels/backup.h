@@ -9,4 +9,10 @@ inline constexpr const char* kBackupFile = "R8BACKUP.SAV";
 
 void backupMemories(Program& program);
 
+// READ MEM / BR.
+void readMemoryCommand(Program& program);
+
+// BACKUP: every memory to R8BACKUP.SAV.
+void backupCommand(Program& program);
+
 }  // namespace talvor

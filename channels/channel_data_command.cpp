@@ -1,7 +1,8 @@
+#include "channels/channel_data_command.h"
+
 #include <string>
 
 #include "channels/channel_form.h"
-#include "channels/memory_commands.h"
 #include "channels/store_memories.h"
 #include "screen/status_display.h"
 

@@ -1,20 +1,8 @@
-// The dispatcher's entries into the memory-channel commands; each does the whole action of
-// its command, refresh included.
+// The dispatcher's entries into the memory-channel commands, each declared beside its
+// routine; each does the whole action of its command, refresh included.
 #pragma once
 
-#include "state/program.h"
-
-namespace talvor {
-
-// STORE MEM / BS: loads a channel file into the receiver.
-void storeMemoryCommand(Program& program);
-// READ MEM / BR.
-void readMemoryCommand(Program& program);
-// BACKUP: every memory to R8BACKUP.SAV.
-void backupCommand(Program& program);
-// GO<name>: recalls the channel whose name contains the text.
-void goCommand(Program& program);
-// CHANNEL DATA / CHD: the entry form, repeated while the operator continues.
-void channelDataCommand(Program& program);
-
-}  // namespace talvor
+#include "channels/backup.h"
+#include "channels/channel_data_command.h"
+#include "channels/name_search.h"
+#include "channels/store_memories.h"

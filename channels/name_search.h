@@ -21,4 +21,7 @@ std::vector<NamedChannel> namedChannels(const std::string& contents);
 // `commandText` is the whole command: "GO BBC" searches for "BBC" at once, a shorter one asks.
 void nameSearch(Program& program, const std::string& commandText);
 
+// GO<name>: recalls the channel whose name contains the text.
+void goCommand(Program& program);
+
 }  // namespace talvor

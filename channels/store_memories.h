@@ -12,4 +12,7 @@ namespace talvor {
 // the channels between them. `storeStarted` is set once "BS" has gone out.
 void BSMEM(Program& program, bool& storeStarted);
 
+// STORE MEM / BS: loads a channel file into the receiver.
+void storeMemoryCommand(Program& program);
+
 }  // namespace talvor

@@ -14,4 +14,7 @@ namespace talvor {
 void SETTIME(Program& program, float offsetHours, std::string& localSetting,
              std::string& utcSetting, std::string& choice, std::string& basis);
 
+// SET TIME / TIME: the time setting screen, then the full redraw.
+void SETTIME(Program& program);
+
 }  // namespace talvor

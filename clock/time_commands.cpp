@@ -1,5 +1,6 @@
 // TL and TU: the receiver's local and UTC clocks, asked for or set and read back.
-#include "clock/clock_commands.h"
+#include "clock/time_commands.h"
+
 #include "clock/receiver_query.h"
 #include "screen/status_display.h"
 

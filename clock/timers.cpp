@@ -1,9 +1,10 @@
 // The receiver's two timers: one on or off time asked for or set (T1O, T1F, T2O, T2F), and
 // the on/off pair of one timer on one line (TIMER 1, TIMER 2).
+#include "clock/timers.h"
+
 #include <array>
 #include <utility>
 
-#include "clock/clock_commands.h"
 #include "clock/receiver_query.h"
 #include "screen/status_display.h"
 

@@ -1,3 +1,5 @@
+#include "platform/cp437.h"
+
 #include <array>
 
 #include "platform/framebuffer.h"

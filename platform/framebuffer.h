@@ -69,7 +69,4 @@ extern const std::array<std::uint32_t, 16> kPalette;
 // at build time from the unifont glyphs.
 extern const std::uint8_t kFontCp437[256][16];
 
-// The Unicode character that code page 437 code `code` stands for.
-char32_t cp437ToUnicode(std::uint8_t code);
-
 }  // namespace talvor

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/framebuffer.h"
 #include "platform/png_writer.h"
 

@@ -1,5 +1,7 @@
 #include "tools/screen_text.h"
 
+#include "platform/cp437.h"
+
 namespace talvor::runner {
 
 namespace {

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/framebuffer.h"
 
 namespace {
