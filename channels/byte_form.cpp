@@ -1,14 +1,12 @@
 #include "channels/byte_form.h"
 
-#include "channels/channel_text.h"
 #include "radio/status_report.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-using channel_text::startsWith;
 
 // Sets the bit-text positions `first`.. (counted from 1) to `bits`.
 void setBits(std::string& flags, std::size_t first, const char* bits) {

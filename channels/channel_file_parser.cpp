@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "channels/byte_form.h"
-#include "channels/channel_text.h"
 #include "radio/controls.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-using channel_text::contains;
-using channel_text::upper;
 
 constexpr int kHighestChannel = 999;
 
@@ -36,7 +33,7 @@ std::string mapAgc(const std::string& field) {
 
 // A header keeps its "CH"; any other channel becomes the last 3 characters of its number.
 bool channelField(const std::string& field, std::string& channel) {
-  const std::string text = upper(field);
+  const std::string text = upperCased(field);
   const float value = textToNumber(text);
   if (contains(text, "CH") && value == 0) {
     channel = text;
@@ -89,15 +86,15 @@ int PARSER2(const std::string& line, ChannelRecord& record) {
 
   ChannelRecord parsed;
   if (!channelField(field(1), parsed.channelText)) return 0;
-  parsed.units = mapByContainment(upper(field(2)), {"M", "K"});
-  parsed.syncState = mapByContainment(upper(field(3)), {"ON", "OFF"});
-  parsed.memoryLock = mapByContainment(upper(field(4)), {"ON", "OFF"});
-  parsed.noiseBlanker = mapByContainment(upper(field(5)), {"OFF", "N", "W"});
-  parsed.agc = mapAgc(upper(field(6)));
-  parsed.gain = mapByContainment(upper(field(7)), {"OFF", "PRE", "ATTN"});
-  parsed.notchState = mapByContainment(upper(field(8)), {"ON", "OFF"});
-  parsed.antenna = mapByContainment(upper(field(9)), {"1", "VHF", "2"});
-  parsed.mode = mapByContainment(upper(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
+  parsed.units = mapByContainment(upperCased(field(2)), {"M", "K"});
+  parsed.syncState = mapByContainment(upperCased(field(3)), {"ON", "OFF"});
+  parsed.memoryLock = mapByContainment(upperCased(field(4)), {"ON", "OFF"});
+  parsed.noiseBlanker = mapByContainment(upperCased(field(5)), {"OFF", "N", "W"});
+  parsed.agc = mapAgc(upperCased(field(6)));
+  parsed.gain = mapByContainment(upperCased(field(7)), {"OFF", "PRE", "ATTN"});
+  parsed.notchState = mapByContainment(upperCased(field(8)), {"ON", "OFF"});
+  parsed.antenna = mapByContainment(upperCased(field(9)), {"1", "VHF", "2"});
+  parsed.mode = mapByContainment(upperCased(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
   parsed.bandwidth = mapByContainment(field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
   if (!frequencyField(field(12), parsed.frequencyText)) return 0;
   parsed.nameText = nameField(field(13));

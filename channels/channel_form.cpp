@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "channels/channel_text.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-using channel_text::startsWith;
-using channel_text::upper;
 
 constexpr int kFieldColumn = 15;
 constexpr int kMessageRow = 25;
@@ -213,7 +210,7 @@ class Form {
     for (;;) {
       const std::string current = field.normalise(value);
       std::string reply = ask(field.row, current, field.prompt);
-      if (field.upperCaseReply) reply = upper(reply);
+      if (field.upperCaseReply) reply = upperCased(reply);
       if (reply.empty()) reply = current;
       bool ok = false;
       for (const std::string& text : field.accepted) ok = ok || reply == text;
@@ -253,7 +250,7 @@ class Form {
     console_.printText("  )");
     std::string reply = console_.promptRawLine("NAME (7 CHARACTERS MAXIMUM):       ");
     if (reply.empty()) reply = channel_.nameText;
-    channel_.nameText = upper(reply).substr(0, 7);
+    channel_.nameText = upperCased(reply).substr(0, 7);
     console_.moveCursor(24, kFieldColumn);
     console_.printText("(");
     console_.printFormatted(kNameMask, channel_.nameText);
@@ -265,7 +262,7 @@ class Form {
       blankFrom(kMessageRow);
       console_.moveCursor(kMessageRow, kFieldColumn);
       const std::string answer =
-          upper(console_.promptLine("IS THE ABOVE CORRECT? Y<es>, N<o>, Q<uit>: "));
+          upperCased(console_.promptLine("IS THE ABOVE CORRECT? Y<es>, N<o>, Q<uit>: "));
       if (answer == "Y" || answer == "N" || answer == "Q") return answer;
       blankFrom(kMessageRow);
       message("INPUT MUST BE Y, N, OR Q- TRY AGAIN");

@@ -1,18 +1,16 @@
 #include "channels/name_search.h"
 
 #include "channels/backup.h"
-#include "channels/channel_text.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-using channel_text::trimBlanks;
 
 constexpr std::size_t kCommasBeforeName = 12;
 
@@ -103,7 +101,7 @@ void nameSearch(Program& program, const std::string& commandText) {
         continue;
       }
       const NamedChannel& named = file.channels[file.next++];
-      if (channel_text::upper(named.name).find(searchText) == std::string::npos) continue;
+      if (upperCased(named.name).find(searchText) == std::string::npos) continue;
       program.link.sendCommand("C" + named.channel);
       program.link.SSLEEP(kSettingSettle);
       console.blankRow(22);

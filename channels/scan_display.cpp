@@ -1,14 +1,12 @@
 #include "channels/scan_display.h"
 
 #include "channels/byte_form.h"
-#include "channels/channel_text.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-using channel_text::contains;
 
 void showScanning(Program& program) {
   program.console.printAt(11, 14, "SCAN");

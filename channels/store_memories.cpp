@@ -2,13 +2,13 @@
 
 #include "channels/byte_form.h"
 #include "channels/channel_sort.h"
-#include "channels/channel_text.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -34,7 +34,7 @@ void storeChannel(Program& program, const ChannelRecord& channel, bool& storeSta
     link.SSLEEP(kQuerySettle);
   }
   for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
-  const std::string name = channel_text::upper(channel.nameText.substr(0, kNameLength));
+  const std::string name = upperCased(channel.nameText.substr(0, kNameLength));
   // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
   // shift every later channel of the store.
   for (char c : name) sendByte(link, c == kPassedOver ? ' ' : c, gap);
@@ -75,7 +75,7 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
   for (const ChannelRecord& line : channels) {
     if (line.units.empty()) continue;
     ChannelRecord channel = line;
-    channel.nameText = channel_text::upper(channel.nameText);
+    channel.nameText = upperCased(channel.nameText);
     setWorkingChannel(program, channel);
     const int number = roundToInt(textToNumber(channel.channelText));
     if (storeStarted) {

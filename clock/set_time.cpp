@@ -6,17 +6,13 @@
 #include "clock/time_settings.h"
 #include "screen/status_display.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
 
 constexpr int kColumn = 19;
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void blankPromptLine(Console& con, int row) {
   con.printAt(row, kColumn, std::string(61, ' '));

@@ -4,6 +4,7 @@
 
 #include "platform/tick_wait.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -11,12 +12,6 @@ namespace {
 constexpr int kCursorColour = 7;
 constexpr double kKeyPoll = 0.02;
 
-std::string trimBlanks(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 }  // namespace
 
 Console::Console(Machine& machine) : machine_(machine) {}

@@ -8,15 +8,11 @@
 #include "radio/status_report.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool isDevicePath(const std::string& portName) {
   return !portName.empty() && portName[0] == '/';

@@ -6,6 +6,7 @@
 #include "radio/controls.h"
 #include "screen/channel_name_prompt.h"
 #include "screen/periodic.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -121,10 +122,6 @@ constexpr std::array kRules = {
     begins({"REFRESH", "RRATE"}, Yields::RefreshRate),
 };
 
-bool startsWith(std::string_view text, std::string_view start) {
-  return !start.empty() && text.substr(0, start.size()) == start;
-}
-
 bool fits(const Rule& rule, std::string_view command) {
   switch (rule.match) {
     case Match::Equals:
@@ -133,9 +130,9 @@ bool fits(const Rule& rule, std::string_view command) {
       return false;
     case Match::Begins:
       for (std::string_view text : rule.except)
-        if (startsWith(command, text)) return false;
+        if (!text.empty() && startsWith(command, text)) return false;
       for (std::string_view text : rule.texts)
-        if (startsWith(command, text)) return true;
+        if (!text.empty() && startsWith(command, text)) return true;
       return false;
     case Match::HertzOrUnits:
       return command.ends_with("HZ") || command == "SM" || command == "SK";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -34,9 +35,8 @@ std::string tuningCode(const std::string& units, const std::string& commandText)
 }
 
 std::string channelNameCode(const std::string& typedName) {
-  std::string name = typedName.substr(0, 7);
+  std::string name = upperCased(typedName.substr(0, 7));
   for (char& c : name) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (c == ' ') c = '.';
   }
   return "NC" + name;

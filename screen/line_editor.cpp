@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "screen/help_pages.h"
 #include "screen/periodic.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -17,11 +18,6 @@ constexpr double kClockPeriod = 5;
 constexpr double kLongestIdle = 1;
 constexpr int kCursorColour = 7;
 constexpr int kEraseColour = 0;
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The overwrite buffer: positions count from 1; the line is cells 1 to lineEnd - 1.
 struct LineBuffer {

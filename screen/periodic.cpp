@@ -7,6 +7,7 @@
 #include "screen/s_meter_display.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -15,11 +16,6 @@ namespace {
 constexpr double kClockPeriod = 5;
 constexpr double kMinimumRefreshPeriod = 3;
 constexpr double kRefreshOff = 1000000;
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // The name of the entry a list scan tuned last stays while the receiver is still near it.
 void drawGoName(Program& program) {

@@ -5,6 +5,7 @@
 #include "screen/status_frame.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -33,7 +34,7 @@ void CLRMETER(Program& program) {
 
 void signalStrengthCommand(Program& program) {
   std::string command = program.loop.commandText;
-  if (command.rfind("SIG", 0) == 0) command = "RSS";
+  if (startsWith(command, "SIG")) command = "RSS";
   SerialLink& link = program.link;
   Console& console = program.console;
   link.sendCommand("RSS");

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "channels/byte_form.h"
-#include "channels/channel_text.h"
 #include "radio/s_meter.h"
 #include "radio/s_unit_table.h"
 #include "radio/status_decode_table.h"
 #include "radio/status_report.h"
 #include "screen/status_refresh.h"
+#include "text/text_helpers.h"
 #include "tools/virtual_machine.h"
 
 namespace talvor {
@@ -41,7 +41,7 @@ struct Rig {
     std::vector<std::string> fields = {r.units,   r.syncState, r.noiseBlanker,
                                        r.agc,     r.gain,      r.notchState,
                                        r.antenna, r.mode,      r.bandwidth};
-    for (std::string& field : fields) field = channel_text::trimBlanks(field);
+    for (std::string& field : fields) field = trimBlanks(field);
     return fields;
   }
 };

@@ -1,0 +1,27 @@
+// Small text work shared by every layer: case, beginnings and ends, blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvor {
+
+// The text with its ASCII letters in upper case.
+std::string upperCased(std::string text);
+
+inline bool startsWith(std::string_view text, std::string_view start) {
+  return text.starts_with(start);
+}
+
+inline bool endsWith(std::string_view text, std::string_view tail) {
+  return text.ends_with(tail);
+}
+
+inline bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// The text without leading and trailing blanks (spaces only).
+std::string trimBlanks(const std::string& text);
+
+}  // namespace talvor
