@@ -214,6 +214,47 @@ TEST_F(LinkTest, WaitsLastTheirTimeAndYieldInsteadOfSpinning) {
   EXPECT_LT(fake.waits, 20);
 }
 
+TEST_F(LinkTest, AWaitOfAnHourOrMoreLastsItsTimeInAFewWaits) {
+  // The tick count gives up at an hour; the long wait must still wait, not spin.
+  for (double seconds : {3600.0, 7200.0}) {
+    fake.now = 0;
+    fake.waits = 0;
+    link.DEEPSLP(seconds);
+    EXPECT_NEAR(fake.now, seconds, 1e-3) << seconds;
+    EXPECT_LT(fake.waits, 2 * seconds * 18.2 + 10) << seconds;
+  }
+}
+
+TEST(LinkOnTheLine, WaitsOfOneAndTwoHoursOnVirtualTime) {
+  sim::Receiver radio(sim::Model::R8B, 12 * 3600.0);
+  runner::VirtualMachine vm(radio, 12 * 3600.0);
+  vm.grant(4 * 3600 + 100);
+  Machine machine = vm.machine();
+  SerialLink link{machine};
+  double start = vm.now();
+  link.DEEPSLP(3600);
+  EXPECT_NEAR(vm.now() - start, 3600, 1e-3);
+  start = vm.now();
+  link.DEEPSLP(7200);
+  EXPECT_NEAR(vm.now() - start, 7200, 1e-3);
+  start = vm.now();
+  link.SSLEEP(3600);
+  EXPECT_NEAR(vm.now() - start, 3600, 1e-6);
+}
+
+TEST(FakeClock, KeepsTheClockContract) {
+  FakeMachine fake;
+  fake.timeOfDayAtZero = 86400 - 10;
+  fake.wait(15);
+  EXPECT_DOUBLE_EQ(fake.timeOfDay(), 5) << "the time of day wraps at midnight";
+  fake.scheduledBytes.push_back({20.5, "OK"});
+  fake.wait(10);
+  EXPECT_DOUBLE_EQ(fake.now, 20.5) << "a wait ends when bytes arrive";
+  EXPECT_EQ(fake.incoming, "OK");
+  fake.wait(1e-30);
+  EXPECT_GT(fake.now, 20.5) << "a positive wait moves time on";
+}
+
 struct TickCase {
   double seconds;
   double atLeast;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "tools/simulated_time.h"
+
 namespace talvor::runner {
 
 VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
@@ -15,8 +17,7 @@ Machine VirtualMachine::machine() {
 }
 
 double VirtualMachine::timeOfDay() {
-  double t = std::fmod(timeOfDayAtZero_ + now_, 86400.0);
-  return t < 0 ? t + 86400.0 : t;
+  return wrappedTimeOfDay(timeOfDayAtZero_, now_);
 }
 
 bool VirtualMachine::setTimeOfDay(double secondsSinceMidnight) {
@@ -25,9 +26,7 @@ bool VirtualMachine::setTimeOfDay(double secondsSinceMidnight) {
 }
 
 void VirtualMachine::wait(double seconds) {
-  // A positive wait always moves time on, however small it is against the time so far.
-  double target = now_ + std::max(0.0, seconds);
-  if (seconds > 0 && target <= now_) target = std::nextafter(now_, 1e300);
+  const double target = waitTarget(now_, seconds);
   const unsigned long keysBefore = keysArrived_;
   const unsigned long bytesBefore = bytesArrived_;
   for (;;) {

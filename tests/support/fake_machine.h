@@ -1,5 +1,7 @@
 // A small machine for unit tests: a clock that jumps over waits, keys and received bytes
-// given by the test, and a record of what was sent.
+// given by the test, and a record of what was sent. Its clock keeps the contract the
+// runner's virtual machine keeps: the time of day wraps at midnight, and a wait ends when a
+// key or a received byte arrives.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "tools/simulated_time.h"
 
 namespace talvor::testing {
 
@@ -18,22 +21,28 @@ class FakeMachine : public Clock,
  public:
   Machine machine() { return Machine{*this, *this, *this, frame, *this, *this}; }
 
-  // Clock: a wait lasts exactly its time, or until the next scheduled key.
+  // Clock: a wait lasts exactly its time, or until the next scheduled key or bytes.
   double elapsed() override { return now; }
-  double timeOfDay() override { return timeOfDayAtZero + now; }
+  double timeOfDay() override { return runner::wrappedTimeOfDay(timeOfDayAtZero, now); }
   bool setTimeOfDay(double t) override {
     timeOfDayAtZero = t - now;
     return true;
   }
   void wait(double seconds) override {
     ++waits;
-    double until = now + (seconds > 0 ? seconds : 0);
+    double until = runner::waitTarget(now, seconds);
     if (!scheduledKeys.empty() && scheduledKeys.front().first < until)
       until = std::max(now, scheduledKeys.front().first);
+    if (!scheduledBytes.empty() && scheduledBytes.front().first < until)
+      until = std::max(now, scheduledBytes.front().first);
     now = until;
     while (!scheduledKeys.empty() && scheduledKeys.front().first <= now) {
       keys.push_back(scheduledKeys.front().second);
       scheduledKeys.pop_front();
+    }
+    while (!scheduledBytes.empty() && scheduledBytes.front().first <= now) {
+      incoming += scheduledBytes.front().second;
+      scheduledBytes.pop_front();
     }
   }
 
@@ -73,6 +82,8 @@ class FakeMachine : public Clock,
   std::deque<std::string> keys;
   std::deque<std::pair<double, std::string>> scheduledKeys;
   std::string incoming;
+  // Bytes that reach the receive buffer at the given elapsed times, in time order.
+  std::deque<std::pair<double, std::string>> scheduledBytes;
   std::string sent;
   bool ctsHeld = false;  // the receiver keeps CTS low: nothing leaves the port
   std::size_t heldBytes = 0;
