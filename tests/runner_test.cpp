@@ -2,7 +2,6 @@
 // what was sent, and that virtual time costs no wall time.
 #include <gtest/gtest.h>
 
-
 #include "sim/receiver.h"
 #include "tests/support/case_names.h"
 #include "tests/support/script_support.h"
@@ -28,21 +27,33 @@ TEST_P(ScriptWithABadLine, StopsWithStatusTwoAndNamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptWithABadLine,
-    ::testing::Values(BadLine{"jump\n", 1}, BadLine{"\x01\xff garbage\n", 1}, BadLine{"run\n", 1},
-                      BadLine{"run -1\n", 1}, BadLine{"run 0x10\n", 1}, BadLine{"run inf\n", 1},
-                      BadLine{"run 1e300\n", 1}, BadLine{"key a 1e12\n", 1},
-                      BadLine{"key Shift\n", 1}, BadLine{"row 31\n", 1}, BadLine{"expect 0 X\n", 1},
-                      BadLine{"file\n", 1}, BadLine{"pixel 640 0\n", 1},
-                      BadLine{"radio squelch 1e12\n", 1}, BadLine{"radio signal 7100 256\n", 1},
-                      BadLine{"clock 24:00:00\n", 1},
-                      BadLine{"# fine\n\nstart\nrun 1\nclock 12:00:00\n", 5},
-                      BadLine{"start\nradio model R8A\n", 2},
-                      BadLine{"run 1\npng /nonexistent/dir/x.png\n", 2}));
+    ::testing::Values(
+        BadLine{"jump\n", 1}, BadLine{"\x01\xff garbage\n", 1}, BadLine{"run\n", 1},
+        BadLine{"run -1\n", 1}, BadLine{"run 0x10\n", 1}, BadLine{"run inf\n", 1},
+        BadLine{"run 1e300\n", 1}, BadLine{"key a 1e12\n", 1}, BadLine{"key Shift\n", 1},
+        BadLine{"row 31\n", 1}, BadLine{"expect 0 X\n", 1}, BadLine{"start\nexpect 5\n", 2},
+        BadLine{"expect 5 \n", 1}, BadLine{"blank\n", 1}, BadLine{"blank 31\n", 1},
+        BadLine{"blank 3 x\n", 1}, BadLine{"file\n", 1}, BadLine{"pixel 640 0\n", 1},
+        BadLine{"radio squelch 1e12\n", 1}, BadLine{"radio signal 7100 256\n", 1},
+        BadLine{"clock 24:00:00\n", 1}, BadLine{"# fine\n\nstart\nrun 1\nclock 12:00:00\n", 5},
+        BadLine{"start\nradio model R8A\n", 2}, BadLine{"run 1\npng /nonexistent/dir/x.png\n", 2}));
 
 TEST(Runner, ExitStatusesAndTheProgramsState) {
   ScriptResult failed = runScript("run 2\nexpect 23 NO SUCH TEXT\nrun 1\n");
   EXPECT_EQ(failed.status, 1);
-  EXPECT_EQ(failed.out.rfind("expect failed: 23|           RUNTIME OPTIONS", 0), 0u) << failed.out;
+  EXPECT_EQ(failed.out.rfind("expect failed at line 2: wanted \"NO SUCH TEXT\"\n"
+                             "23|           RUNTIME OPTIONS",
+                             0),
+            0u)
+      << failed.out;
+
+  ScriptResult blankRow = runScript("run 2\nblank 30\nblank 23\nrun 1\n");
+  EXPECT_EQ(blankRow.status, 1);
+  EXPECT_EQ(blankRow.out.rfind("blank failed at line 3: wanted a blank row\n"
+                               "23|           RUNTIME OPTIONS",
+                               0),
+            0u)
+      << blankRow.out;
 
   ScriptResult ended = runScript("run 4\nstate\nline END\nrun 5\nstate\nrow 1\n");
   EXPECT_EQ(ended.status, 0) << ended.err;

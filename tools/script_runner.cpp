@@ -134,8 +134,9 @@ class Runner {
       if (rest.empty()) notUnderstood(line);
       return printFile(rest);
     }
-    static const char* kNeedProgram[] = {"start", "type",   "key",   "line", "run",  "screen",
-                                         "row",   "expect", "pixel", "png",  "sent", "state"};
+    static const char* kNeedProgram[] = {"start",  "type", "key",    "line",  "run",
+                                         "screen", "row",  "expect", "blank", "pixel",
+                                         "png",    "sent", "state"};
     bool known = false;
     for (const char* name : kNeedProgram) known = known || command == name;
     if (!known) notUnderstood(line);
@@ -158,9 +159,13 @@ class Runner {
     } else if (command == "run") {
       auto seconds = parseNumber(rest);
       if (!seconds || *seconds < 0 || *seconds > kLongestRun) notUnderstood(line);
-    } else if (command == "row" || command == "expect") {
-      std::string number = command == "row" ? rest : rest.substr(0, rest.find(' '));
-      if (!parseWhole(number, 1, Framebuffer::kRows)) notUnderstood(line);
+    } else if (command == "row" || command == "blank") {
+      if (!parseWhole(rest, 1, Framebuffer::kRows)) notUnderstood(line);
+    } else if (command == "expect") {
+      // The text may not be empty: a check that cannot fail is a line not understood.
+      const std::size_t blank = rest.find(' ');
+      if (blank == std::string::npos || blank + 1 == rest.size()) notUnderstood(line);
+      if (!parseWhole(rest.substr(0, blank), 1, Framebuffer::kRows)) notUnderstood(line);
     } else if (command == "pixel") {
       int x = -1, y = -1;
       char tail = 0;
@@ -276,6 +281,8 @@ class Runner {
       printRow(*parseWhole(rest, 1, Framebuffer::kRows));
     } else if (command == "expect") {
       expect(rest);
+    } else if (command == "blank") {
+      expectBlank(*parseWhole(rest, 1, Framebuffer::kRows));
     } else if (command == "sent") {
       for (const std::string& sent : machine_->takeSentLines()) out_ << sent << "\n";
     } else if (command == "pixel") {
@@ -307,11 +314,20 @@ class Runner {
   }
 
   void expect(const std::string& rest) {
-    std::size_t blank = rest.find(' ');
-    int row = *parseWhole(rest.substr(0, blank), 1, Framebuffer::kRows);
-    std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+    const std::size_t blank = rest.find(' ');
+    const int row = *parseWhole(rest.substr(0, blank), 1, Framebuffer::kRows);
+    const std::string text = rest.substr(blank + 1);
     if (rowText(row).find(text) != std::string::npos) return;
-    out_ << "expect failed: ";
+    fail("expect", "\"" + text + "\"", row);
+  }
+
+  void expectBlank(int row) {
+    if (rowText(row).find_first_not_of(' ') == std::string::npos) return;
+    fail("blank", "a blank row", row);
+  }
+
+  [[noreturn]] void fail(const char* command, const std::string& wanted, int row) {
+    out_ << command << " failed at line " << lineNumber_ << ": wanted " << wanted << "\n";
     printRow(row);
     out_.flush();
     throw ScriptStop{1};
