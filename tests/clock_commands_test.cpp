@@ -3,6 +3,7 @@
 // the message row shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct PromptCase {
   const char* row21;
   bool exact;  // false: row21 is the start of the row only (the receiver's clocks run)
 };
+
+void PrintTo(const PromptCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PromptCommandTest : public ::testing::TestWithParam<PromptCase> {};
 
@@ -174,6 +179,10 @@ struct SetTimeCase {
   const char* local;
   const char* utc;
 };
+
+void PrintTo(const SetTimeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SetTimeEntryTest : public ::testing::TestWithParam<SetTimeCase> {};
 

@@ -1,6 +1,8 @@
 // The receiver clock settings SET TIME works out, and the PC clock texts around them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "clock/time_settings.h"
 
 namespace talvor {
@@ -13,6 +15,10 @@ struct SettingCase {
   const char* local;
   const char* utc;
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) {
+  *os << "\"" << c.entered << "\" at offset " << c.offset;
+}
 
 class ReceiverSettingsTest : public ::testing::TestWithParam<SettingCase> {};
 

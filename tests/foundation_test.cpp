@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "console/console.h"
 #include "core/startup.h"
@@ -105,6 +106,10 @@ struct ConfigCase {
   const char* model;
   const char* basis;
 };
+
+void PrintTo(const ConfigCase& c, std::ostream* os) {
+  *os << "TALVOR.CFG " << (c.file ? ::testing::PrintToString(std::string(c.file)) : "absent");
+}
 
 class Configuration : public InTempDirectory, public ::testing::WithParamInterface<ConfigCase> {};
 
@@ -260,6 +265,10 @@ struct TickCase {
   double atLeast;
   double atMost;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) {
+  *os << c.seconds << " s";
+}
 
 class TickWait : public LinkTest, public ::testing::WithParamInterface<TickCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 
 #include "platform/system_clock.h"
 #include "tests/support/case_names.h"
@@ -17,6 +18,10 @@ struct SetCase {
   int hour, minute, second;
   const char* expected;  // local, with the zone's abbreviation
 };
+
+void PrintTo(const SetCase& c, std::ostream* os) {
+  *os << c.zone << " " << c.now << " set to " << c.hour << ":" << c.minute << ":" << c.second;
+}
 
 class NearestTimeOfDay : public ::testing::TestWithParam<SetCase> {
  protected:

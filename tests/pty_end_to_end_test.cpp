@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "tests/support/case_names.h"
 #include "tests/support/process_support.h"
@@ -41,6 +42,10 @@ struct BadStart {
   const char* videoDriver;
   const char* expected;  // in the one line on standard error
 };
+
+void PrintTo(const BadStart& c, std::ostream* os) {
+  *os << "port " << c.port << ", video " << c.videoDriver;
+}
 
 class ProgramRefusesToStart : public ::testing::TestWithParam<BadStart> {};
 

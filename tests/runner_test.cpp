@@ -2,6 +2,8 @@
 // what was sent, and that virtual time costs no wall time.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sim/receiver.h"
 #include "tests/support/case_names.h"
 #include "tests/support/script_support.h"
@@ -14,6 +16,10 @@ struct BadLine {
   const char* script;
   int line;  // the line named in the message
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << "script \"" << c.script << "\" (line " << c.line << ")";
+}
 
 class ScriptWithABadLine : public ::testing::TestWithParam<BadLine> {};
 

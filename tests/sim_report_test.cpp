@@ -1,6 +1,8 @@
 // The emulator's status report, its controls and its tuning.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sim_line.h"
 #include "tests/support/case_names.h"
 
@@ -17,6 +19,10 @@ struct ReportCase {
   std::vector<std::string> commands;
   std::string expected;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << "after " << ::testing::PrintToString(c.commands);
+}
 
 class SimReportStates : public ::testing::TestWithParam<ReportCase> {};
 
@@ -66,6 +72,10 @@ struct TuneCase {
   std::string command;
   std::string frequency;  // report characters 13-20 afterwards
 };
+
+void PrintTo(const TuneCase& c, std::ostream* os) {
+  *os << (c.khz ? "kHz " : "MHz ") << c.command;
+}
 
 class SimTuning : public ::testing::TestWithParam<TuneCase> {};
 
