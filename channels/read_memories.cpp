@@ -131,7 +131,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   bool answered = false;
   for (;;) {
     link.sendCommand("BR" + lowerText + "," + upperText);
-    link.DEEPSLP(kBlockSettle);
+    link.DEEPSLP(kSlowSettle);
     const std::vector<std::string> records = collectReply(link);
     answered = answered || !records.empty();
     for (std::size_t r = 0; r < records.size(); ++r) {

@@ -11,11 +11,12 @@ namespace talvor {
 
 // How long the receiver is given to act on a command before the next one or the answer is
 // read: after a command that sets something, for the answer to a query, between the repeated
-// stops of a scan, and for a block of channel records.
+// stops of a scan, and for what it takes longer over (a block of channel records, a scan's
+// resolution).
 inline constexpr double kSettingSettle = 0.03;
 inline constexpr double kQuerySettle = 0.15;
 inline constexpr double kStopSettle = 0.33;
-inline constexpr double kBlockSettle = 0.5;
+inline constexpr double kSlowSettle = 0.5;
 
 // What the link tells its owner about, for the operator to see.
 enum class LinkNotice {
