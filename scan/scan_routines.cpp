@@ -4,15 +4,6 @@
 
 namespace talvor {
 
-namespace {
-
-constexpr double kSettingSettle = 0.03;
-constexpr double kQuerySettle = 0.15;
-constexpr double kStopSettle = 0.33;
-constexpr double kResolutionSettle = 0.5;
-
-}  // namespace
-
 std::string tuningCommand(const std::string& frequencyText, const std::string& units) {
   std::string command = "F" + frequencyText;
   // Characters past the receiver's 10 Hz step are blanked, not removed, so the command keeps
@@ -59,7 +50,7 @@ void RESSET(Program& program, const std::string& resolutionCode, float lowerLimi
     link.sendCommand("SCO");
     link.SSLEEP(kSettingSettle);
     link.sendCommand(resolutionCode);
-    link.DEEPSLP(kResolutionSettle);
+    link.DEEPSLP(kSlowSettle);
     link.sendCommand("SCF");
     link.DEEPSLP(kQuerySettle);
   }
