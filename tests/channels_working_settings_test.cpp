@@ -84,11 +84,11 @@ TEST(WorkingSettings, ReceiverTakesTheRecordSentWithQ) {
   Rig rig;
   // From memory operation: Q puts the receiver back on its VFO.
   rig.program.link.sendCommand("PR");
-  rig.program.link.SSLEEP(0.03);
+  rig.program.link.SSLEEP(kSettingSettle);
   rig.program.link.sendCommand("7");
-  rig.program.link.SSLEEP(0.03);
+  rig.program.link.SSLEEP(kSettingSettle);
   rig.program.link.sendCommand("C7");
-  rig.program.link.SSLEEP(0.03);
+  rig.program.link.SSLEEP(kSettingSettle);
   ASSERT_TRUE(REFRESH(rig.program));
   ASSERT_EQ(rig.program.report.window.substr(0, 4), "*007");
 
