@@ -1,6 +1,7 @@
 #include "core/command_loop.h"
 
 #include "core/dispatcher.h"
+#include "core/network_control.h"
 #include "core/wake_up.h"
 #include "screen/help_pages.h"
 #include "screen/line_editor.h"
@@ -31,7 +32,9 @@ void commandLoop(Program& program) {
       loop.helpRedraw = false;
     }
     loop.pagingEnabled = true;
+    setNetworkPrompt(program, true);
     loop.commandText = INNER(program, "COMMAND>", 20, 12);
+    setNetworkPrompt(program, false);
     loop.pagingEnabled = false;
     program.console.blankRow(21);
     program.console.blankRow(22);

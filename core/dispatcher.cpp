@@ -36,6 +36,7 @@ void shutDown(Program& program) {
 void powerOff(Program& program) {
   program.link.sendCommand("PF");
   program.link.SSLEEP(kSettingSettle);
+  program.loop.poweredOff = true;
   program.link.closeLink();
 }
 

@@ -1,6 +1,7 @@
 #include "core/talvor.h"
 
 #include "core/command_loop.h"
+#include "core/network_control.h"
 #include "core/startup.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
@@ -10,6 +11,7 @@ namespace talvor {
 int runTalvor(Machine& machine) {
   Program program(machine);
   connectLinkNotices(program.link, program.console);
+  const auto network = attachNetworkControl(program);
   try {
     startUp(program);
     commandLoop(program);

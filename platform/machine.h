@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/network_port.h"
 #include "platform/serial_port.h"
 #include "platform/shell.h"
 
@@ -29,6 +30,7 @@ struct Machine {
   Framebuffer& frame;
   ScreenHost& screenHost;
   Shell& shell;
+  NetworkPort* network = nullptr;  // the network control port, when one listens
 };
 
 }  // namespace talvor

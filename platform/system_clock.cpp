@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace talvor {
 
@@ -96,6 +97,7 @@ void SystemClock::wait(double seconds) {
   // look would wait out the whole wait.
   const unsigned long keysBefore = pump_.keysArrived();
   const unsigned long bytesBefore = serial_.bytesArrived();
+  const unsigned long heldBefore = network_ ? network_->linesHeld() : 0;
   // A device that hung up (the emulator ended, an adapter was pulled) stays readable for
   // poll() for ever; the rest of this wait sleeps without it.
   bool serialHungUp = false;
@@ -104,19 +106,21 @@ void SystemClock::wait(double seconds) {
     pump_.pumpEvents();
     if (pump_.quitRequested()) throw StopRequest{true};
     serial_.fill();
+    if (network_) network_->service();
     if (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore) return;
+    if (network_ && network_->linesHeld() != heldBefore) return;
     double remaining = until - elapsed();
     if (remaining <= 0) return;
-    pollfd fds[2];
-    nfds_t count = 0;
+    std::vector<pollfd> fds;
     const bool watchSerial = serial_.fd() >= 0 && !serialHungUp;
-    if (watchSerial) fds[count++] = pollfd{serial_.fd(), POLLIN, 0};
+    if (watchSerial) fds.push_back(pollfd{serial_.fd(), POLLIN, 0});
     const int eventFd = pump_.eventDescriptor();
-    if (eventFd >= 0) fds[count++] = pollfd{eventFd, POLLIN, 0};
+    if (eventFd >= 0) fds.push_back(pollfd{eventFd, POLLIN, 0});
+    if (network_) network_->addDescriptors(fds);
     const bool sliced = eventFd < 0 && pump_.needsPolling();
     double slice = std::min(remaining, sliced ? kEventSlice : kLongestSleep);
     int timeoutMs = static_cast<int>(std::ceil(slice * 1000));
-    ::poll(fds, count, timeoutMs);
+    ::poll(fds.data(), fds.size(), timeoutMs);
     // Data that came with the hang-up is still read at the top of the loop.
     if (watchSerial && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) serialHungUp = true;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/posix_network.h"
 #include "platform/posix_serial.h"
 
 namespace talvor {
@@ -22,6 +23,9 @@ class SystemClock : public Clock {
   bool setTimeOfDay(double secondsSinceMidnight) override;
   void wait(double seconds) override;
 
+  // The network control port to serve while waiting, when one listens.
+  void setNetwork(PosixNetworkPort* network) { network_ = network; }
+
   // How often the front end is looked at while waiting when it gives no descriptor to sleep
   // on but may have events; otherwise the longest a wait sleeps before it looks again anyway.
   static constexpr double kEventSlice = 0.008;
@@ -30,6 +34,7 @@ class SystemClock : public Clock {
  private:
   PosixSerialPort& serial_;
   EventPump& pump_;
+  PosixNetworkPort* network_ = nullptr;
   double start_;
 };
 

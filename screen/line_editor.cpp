@@ -38,6 +38,7 @@ class Editor {
     double lastPoll = -std::numeric_limits<double>::infinity();
     for (;;) {
       periodicStep(program_, lastRefresh);
+      if (program_.loop.promptService) program_.loop.promptService->serveAtPrompt();
       waitSince(lastPoll);
       show();
 
@@ -75,7 +76,7 @@ class Editor {
     Clock& clock = console_.clock();
     const DisplayState& display = program_.display;
     const double due =
-        std::min(display.lastClockDraw + kClockPeriod, lastRefresh + display.refreshPeriod);
+        std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     const double idle = std::min(due - clock.elapsed(), kLongestIdle);
     if (idle > 0) clock.wait(idle);
   }

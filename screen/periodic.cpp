@@ -35,6 +35,12 @@ void drawGoName(Program& program) {
 
 }  // namespace
 
+double refreshPeriodOf(const DisplayState& display) {
+  if (display.refreshCap > 0 && display.refreshCap < display.refreshPeriod)
+    return display.refreshCap;
+  return display.refreshPeriod;
+}
+
 void periodicStep(Program& program, double& lastRefresh) {
   Clock& clock = program.machine.clock;
   DisplayState& display = program.display;
@@ -43,7 +49,7 @@ void periodicStep(Program& program, double& lastRefresh) {
           display.clockColumn);
     display.lastClockDraw = clock.elapsed();
   }
-  if (clock.elapsed() - lastRefresh < display.refreshPeriod) return;
+  if (clock.elapsed() - lastRefresh < refreshPeriodOf(display)) return;
   lastRefresh = clock.elapsed();
   const bool answered = REFRESH(program);
   display.clearFirst = 0;

@@ -13,6 +13,10 @@ namespace talvor {
 // refresh, kept by the caller.
 void periodicStep(Program& program, double& lastRefresh);
 
+// The period of the status refresh at the prompt: the operator's, or shorter while a network
+// client must see the receiver's own changes.
+double refreshPeriodOf(const DisplayState& display);
+
 // Status refresh without clock or meter when `period` seconds have passed since `lastTime`.
 void REFONLY(Program& program, double& lastTime, double period);
 

@@ -7,6 +7,7 @@ namespace talvor {
 
 struct DisplayState {
   double refreshPeriod = 15;  // seconds; 1 000 000 means off
+  double refreshCap = 0;      // when positive, the periodic refresh comes at least this often
   double lastClockDraw = 0;   // elapsed time of the last clock drawing
   int clockRow = 15;
   int clockColumn = 1;

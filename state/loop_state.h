@@ -5,6 +5,14 @@
 
 namespace talvor {
 
+// Work the COMMAND> prompt does between keys on behalf of others: the set commands of the
+// network control port's clients.
+class PromptService {
+ public:
+  virtual ~PromptService() = default;
+  virtual void serveAtPrompt() = 0;
+};
+
 struct LoopState {
   std::string commandText;
   std::string radioCode;
@@ -17,6 +25,12 @@ struct LoopState {
   std::string backupFlag = "NO";
   int channelFormFlag = 0;
   double scanSettle = 0;
+  // The network control port: clients may change the receiver only at COMMAND>.
+  bool networkAtPrompt = false;
+  bool networkDraining = false;  // the prompt is running the clients' set commands
+  bool networkInSet = false;     // a client's set command is under way
+  bool poweredOff = false;
+  PromptService* promptService = nullptr;
 };
 
 }  // namespace talvor

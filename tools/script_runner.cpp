@@ -136,7 +136,7 @@ class Runner {
     }
     static const char* kNeedProgram[] = {"start",  "type", "key",    "line",  "run",
                                          "screen", "row",  "expect", "blank", "pixel",
-                                         "png",    "sent", "state"};
+                                         "png",    "sent", "state",  "net"};
     bool known = false;
     for (const char* name : kNeedProgram) known = known || command == name;
     if (!known) notUnderstood(line);
@@ -174,6 +174,9 @@ class Runner {
         notUnderstood(line);
     } else if (command == "png") {
       if (rest.empty()) notUnderstood(line);
+    } else if (command == "net") {
+      std::string verb, number, text;
+      if (!parseNetCommand(rest, verb, number, text)) notUnderstood(line);
     } else if (command == "start" || command == "screen" || command == "sent" ||
                command == "state") {
       if (!rest.empty()) notUnderstood(line);
@@ -297,8 +300,41 @@ class Runner {
       }
     } else if (command == "state") {
       out_ << (program_ == Program::Running ? "running" : "ended") << "\n";
+    } else if (command == "net") {
+      netCommand(rest);
     }
     out_.flush();
+  }
+
+  // "connect N", "send N TEXT", "read N", "close N": client N of the network control port.
+  static bool parseNetCommand(const std::string& rest, std::string& verb, std::string& number,
+                              std::string& text) {
+    const std::size_t first = rest.find(' ');
+    if (first == std::string::npos) return false;
+    verb = rest.substr(0, first);
+    const std::size_t second = rest.find(' ', first + 1);
+    number = rest.substr(first + 1,
+                         second == std::string::npos ? std::string::npos : second - first - 1);
+    text = second == std::string::npos ? "" : rest.substr(second + 1);
+    if (!parseWhole(number, 1, 1000)) return false;
+    if (verb == "send") return second != std::string::npos;
+    return (verb == "connect" || verb == "read" || verb == "close") && second == std::string::npos;
+  }
+
+  void netCommand(const std::string& rest) {
+    std::string verb, number, text;
+    parseNetCommand(rest, verb, number, text);
+    const int client = *parseWhole(number, 1, 1000);
+    VirtualNetworkPort& network = machine_->network();
+    if (verb == "connect") {
+      if (!network.connectClient(client)) out_ << "net " << client << " refused\n";
+    } else if (verb == "send") {
+      network.sendLine(client, text);
+    } else if (verb == "read") {
+      out_ << network.takeReceived(client);
+    } else if (verb == "close") {
+      network.closeClient(client);
+    }
   }
 
   void queueKey(const std::string& key) {

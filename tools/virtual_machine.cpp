@@ -13,7 +13,7 @@ VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
     : radio_(radio), timeOfDayAtZero_(startTimeOfDay) {}
 
 Machine VirtualMachine::machine() {
-  return Machine{*this, *this, *this, frame_, *this, *this};
+  return Machine{*this, *this, *this, frame_, *this, *this, &network_};
 }
 
 double VirtualMachine::timeOfDay() {
@@ -29,8 +29,11 @@ void VirtualMachine::wait(double seconds) {
   const double target = waitTarget(now_, seconds);
   const unsigned long keysBefore = keysArrived_;
   const unsigned long bytesBefore = bytesArrived_;
+  const unsigned long heldBefore = network_.linesHeld();
   for (;;) {
+    network_.service();
     if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+    if (network_.linesHeld() != heldBefore) return;
     if (now_ >= target) return;
     double next = std::min(target, nextEvent());
     if (next > deadline_) {

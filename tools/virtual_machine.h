@@ -11,6 +11,7 @@
 
 #include "platform/machine.h"
 #include "sim/receiver.h"
+#include "tools/virtual_network.h"
 
 namespace talvor::runner {
 
@@ -28,6 +29,7 @@ class VirtualMachine : public Clock,
   Machine machine();
   Framebuffer& frame() { return frame_; }
   sim::Receiver& radio() { return radio_; }
+  VirtualNetworkPort& network() { return network_; }
 
   // Called when the program waits past the time the script has granted; it runs script
   // lines and returns once more time has been granted (or throws to stop the program).
@@ -79,6 +81,7 @@ class VirtualMachine : public Clock,
 
   sim::Receiver& radio_;
   Framebuffer frame_;
+  VirtualNetworkPort network_;
   std::function<void()> onBlocked_;
   double now_ = 0;
   double deadline_ = 0;

@@ -11,3 +11,14 @@ void DesktopMachine::presentIfChanged() {
 }
 
 }  // namespace talvor
+
+namespace talvor {
+
+bool DesktopMachine::listen(const std::string& where, std::string& error) {
+  if (!network_.listenOn(where, error)) return false;
+  listening_ = true;
+  clock_.setNetwork(&network_);
+  return true;
+}
+
+}  // namespace talvor

@@ -3,6 +3,7 @@
 
 #include "platform/event_pump.h"
 #include "platform/machine.h"
+#include "platform/posix_network.h"
 #include "platform/posix_serial.h"
 #include "platform/posix_shell.h"
 #include "platform/sdl/sdl_screen.h"
@@ -13,7 +14,12 @@ namespace talvor {
 class DesktopMachine : private EventPump {
  public:
   DesktopMachine();
-  Machine machine() { return Machine{clock_, screen_, serial_, frame_, screen_, shell_}; }
+  Machine machine() {
+    return Machine{
+        clock_, screen_, serial_, frame_, screen_, shell_, listening_ ? &network_ : nullptr};
+  }
+  // Opens the network control port on "[ADDRESS:]PORT"; false with a reason.
+  bool listen(const std::string& where, std::string& error);
 
  private:
   void pumpEvents() override { screen_.pumpEvents(); }
@@ -27,6 +33,8 @@ class DesktopMachine : private EventPump {
   PosixSerialPort serial_;
   SdlScreen screen_;
   PosixShell shell_;
+  PosixNetworkPort network_;
+  bool listening_ = false;
   SystemClock clock_;
   std::uint64_t presented_ = 0;
 };
