@@ -1,5 +1,7 @@
 #include "core/talvor.h"
 
+#include <memory>
+
 #include "core/command_loop.h"
 #include "core/network_control.h"
 #include "core/startup.h"
@@ -11,9 +13,11 @@ namespace talvor {
 int runTalvor(Machine& machine) {
   Program program(machine);
   connectLinkNotices(program.link, program.console);
-  const auto network = attachNetworkControl(program);
+  std::unique_ptr<NetworkControl> network;
   try {
     startUp(program);
+    // Clients' lines wait in the port until here, where the run's record is set up.
+    network = attachNetworkControl(program);
     commandLoop(program);
   } catch (const StopRequest& stop) {
     // Closing the window ends the program as END does, without the closing pause; also while
