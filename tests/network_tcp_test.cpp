@@ -1,7 +1,6 @@
 // build/talvor --listen over real TCP on 127.0.0.1, against build/talvor-sim on a
 // pseudo-terminal.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -105,8 +104,11 @@ TEST_F(NetworkOverTcp, MisbehavingClientsAreClosedAndTheRestServed) {
   std::string requests;
   for (int i = 0; i < 1000; ++i) requests += "\\dump_state\n";
   bool dropped = false;
-  for (int round = 0; round < 40 && !dropped; ++round) dropped = !sleeper.sendText(requests);
-  EXPECT_TRUE(dropped || sleeper.closedByPeer(10));
+  for (int round = 0; round < 400 && !dropped; ++round) {
+    dropped = !sleeper.sendText(requests) || sleeper.peerHungUp();
+    if (!dropped) usleep(20000);
+  }
+  EXPECT_TRUE(dropped);
 
   expectServing();
 }

@@ -99,6 +99,11 @@ bool TcpClient::closedByPeer(double seconds) {
   return false;
 }
 
+bool TcpClient::peerHungUp() {
+  pollfd fd{fd_, POLLRDHUP, 0};
+  return ::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
 void TcpClient::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

@@ -20,6 +20,8 @@ class TcpClient {
   std::string readLines(int lines, double seconds);
   // True when the server has closed the connection, waiting at most `seconds`.
   bool closedByPeer(double seconds);
+  // True when the server has closed the connection, without reading what it sent.
+  bool peerHungUp();
   void close();
 
  private:
