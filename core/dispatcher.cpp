@@ -8,6 +8,7 @@
 #include "core/not_available.h"
 #include "core/translator.h"
 #include "radio/s_meter.h"
+#include "scan/scan_start_command.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 
@@ -168,7 +169,7 @@ AfterCommand dispatchOwnCommand(Program& program) {
   if (beginsWith(command, {"SIG"}) || isOneOf(command, {"RSS", "RSSS"}))
     return handledBy(signalStrengthCommand, program);
   if (isOneOf(command, {"REPORT LIST", "RSL"})) return handledBy(reportScanList, program);
-  if (isOneOf(command, {"SCAN", "SCAN START", "SCO"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"SCAN", "SCAN START", "SCO"})) return handledBy(scanStartCommand, program);
   if (isOneOf(command, {"RELAY BREAK OFF", "TSF"})) return handledBy(relayBreakOff, program);
   if (isOneOf(command, {"RELAY BREAK ON", "TSO"})) return handledBy(relayBreakOn, program);
   if (beginsWith(command, {"TL", "TU"})) return handledBy(TIMECMD, program);

@@ -1,0 +1,88 @@
+#include "scan/scan_line_editor.h"
+
+#include <cctype>
+
+#include "platform/keyboard.h"
+#include "screen/periodic.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kClockPeriod = 5;
+constexpr int kRow = 22;
+constexpr int kLineColumn = 27;
+constexpr int kCursorColour = 7;
+constexpr int kEraseColour = 0;
+
+void drawCursor(Console& console, int cursor, int colour) {
+  const int x = 200 + 8 * cursor;
+  console.drawLine(x, 351, x + 8, 351, colour);
+}
+
+// Where a shorter line or a moved cursor left characters behind.
+void blankAfterLine(Console& console, int lengthCounter) {
+  const int count = kScanLineSlots - lengthCounter;
+  if (count > 0) console.printAt(kRow, 26 + lengthCounter, std::string(count, ' '));
+}
+
+}  // namespace
+
+void ScanLineEditor::clear() {
+  for (std::string& slot : slots) slot.clear();
+  lengthCounter = 1;
+  cursor = 1;
+  lastKey.clear();
+}
+
+void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& lastKeyPoll) {
+  Console& console = program.console;
+  Clock& clock = program.machine.clock;
+  DisplayState& display = program.display;
+  if (!scanning && clock.elapsed() - display.lastClockDraw >= kClockPeriod) {
+    CLOCK(program, program.options.utcOffsetHours, program.options.clockBasis, display.clockRow,
+          display.clockColumn);
+    display.lastClockDraw = clock.elapsed();
+  }
+
+  editor.lastKey.clear();
+  editor.line.clear();
+  for (int i = 1; i < editor.lengthCounter; ++i) editor.line += editor.slots[i - 1];
+  console.moveCursor(kRow, kLineColumn, true);
+  console.printText(editor.line);
+  drawCursor(console, editor.cursor, kCursorColour);
+
+  editor.lastKey = console.pollKey();
+  lastKeyPoll = clock.elapsed();
+  const std::string& key = editor.lastKey;
+  if (key.empty()) return;
+  for (char& c : editor.line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  if (key.size() == 1 && key[0] == keys::kEnter) {
+    console.printAt(kRow, kLineColumn, std::string(kScanLineSlots, ' '));
+    drawCursor(console, editor.cursor, kEraseColour);
+    editor.lengthCounter = 1;
+    editor.cursor = 1;
+    for (std::string& slot : editor.slots) slot.clear();
+  } else if (key.size() == 1 && key[0] == keys::kBackspace) {
+    drawCursor(console, editor.cursor, kEraseColour);
+    if (editor.lengthCounter > 1) --editor.lengthCounter;
+    if (editor.cursor > 1) --editor.cursor;
+    editor.slots[editor.cursor - 1].clear();
+    blankAfterLine(console, editor.lengthCounter);
+  } else if (keys::isExtended(key, keys::kLeft)) {
+    drawCursor(console, editor.cursor, kEraseColour);
+    if (editor.cursor > 1) --editor.cursor;
+    blankAfterLine(console, editor.lengthCounter);
+  } else if (keys::isExtended(key, keys::kRight)) {
+    drawCursor(console, editor.cursor, kEraseColour);
+    if (editor.cursor < editor.lengthCounter) ++editor.cursor;
+    blankAfterLine(console, editor.lengthCounter);
+  } else if (key.size() == 1 && editor.cursor <= kScanLineSlots) {
+    editor.slots[editor.cursor - 1] = key;
+    if (editor.cursor == editor.lengthCounter) ++editor.lengthCounter;
+    ++editor.cursor;
+  }
+}
+
+}  // namespace talvor

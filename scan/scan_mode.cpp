@@ -1,0 +1,404 @@
+#include "scan/scan_mode.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <string_view>
+
+#include "channels/scan_display.h"
+#include "radio/controls.h"
+#include "radio/s_meter.h"
+#include "scan/scan_data_form.h"
+#include "scan/scan_line_editor.h"
+#include "scan/scan_reports.h"
+#include "scan/scan_routines.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kKeyPollInterval = 0.03;
+constexpr double kReportGap = 0.8;
+constexpr double kIdleRefreshPeriod = 5;
+constexpr double kAfterRefresh = 0.5;
+constexpr double kCommandSettle = 0.15;
+constexpr double kStopSettle = 1.0;
+constexpr double kNoAnswerShown = 2;
+const double kNever = -std::numeric_limits<double>::infinity();
+
+bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
+  return std::find(choices.begin(), choices.end(), text) != choices.end();
+}
+
+class ScanMode {
+ public:
+  explicit ScanMode(Program& program)
+      : program_(program),
+        console_(program.console),
+        link_(program.link),
+        clock_(program.machine.clock),
+        scan_(program.scan) {}
+
+  void run() {
+    link_.sendCommand("LO");
+    scanning_ = awaitingReport_ = unrecognized_ = false;
+    editor_.clear();
+    receiverText_.clear();
+    lastKeyPoll_ = kNever;
+    lastRefresh_ = clock_.elapsed();
+
+    Next next = Next::LoopTop;
+    for (;;) {
+      switch (next) {
+        case Next::LoopTop:
+          drawMode();
+          next = poll();
+          break;
+        case Next::Poll:
+          next = poll();
+          break;
+        case Next::StartScan:
+          next = startScan();
+          break;
+        case Next::Resume:
+          next = followStart();
+          break;
+        case Next::Leave:
+          leave();
+          return;
+      }
+    }
+  }
+
+ private:
+  enum class Next { LoopTop, Poll, StartScan, Resume, Leave };
+
+  double now() { return clock_.elapsed(); }
+
+  void drawMode() {
+    radioCommand_.clear();
+    const bool rangeScan = scan_.scanType == "A-B";
+    std::string prefixes[3] = {std::string(9, ' '), std::string(9, ' '), std::string(9, ' ')};
+    std::string resolution(10, ' ');
+    if (rangeScan) {
+      prefixes[0] = " F,FINE  ";
+      prefixes[1] = " M,MEDIUM";
+      prefixes[2] = " C,COARSE";
+      if (scan_.resolutionCode == "ST1") resolution = "  FINE SCAN";
+      if (scan_.resolutionCode == "ST2") resolution = "MEDIUM SCAN";
+      if (scan_.resolutionCode == "ST3") resolution = "COARSE SCAN";
+    }
+    if (rangeScan) {
+      const std::string mask = program_.radio.units == "M" ? "##.#####" : "#####.##";
+      console_.moveCursor(20, 14);
+      console_.printFormatted(mask, scan_.lowerLimit);
+      console_.printText(" LOWER       ");
+      console_.printFormatted(mask, scan_.upperLimit);
+      console_.printText(" UPPER       ");
+      console_.printLine(resolution);
+    } else {
+      console_.blankRow(20);
+    }
+    showScanPrompt(program_);
+    console_.printAt(23, 33, "*SCAN* COMMANDS");
+    console_.printAt(24, 12, prefixes[0] + "     SYNC OFF,SF    SCAN MEM,S1   SCAN SEEK,S4");
+    console_.printAt(25, 12, prefixes[1] + "      SYNC ON,SO   SCAN LIST,S2   SCAN TIME,S5");
+    console_.printAt(26, 12, prefixes[2] + "                    SCAN A-B,S3   SCAN CARR,S6");
+    console_.printAt(27, 12, " STOP,SCF,<enter>                  UP,U        Fnnn... ");
+    console_.printAt(28, 12, " START,SCAN,SCO,<enter>          DOWN,D        END,EXIT");
+  }
+
+  void collect() {
+    if (link_.dataWaiting()) link_.GETDATA(receiverText_, lastByteTime_);
+  }
+
+  bool keyPollDue() { return now() - lastKeyPoll_ >= kKeyPollInterval; }
+
+  // Sleeps until the next key poll is due; a byte from the receiver ends the sleep early.
+  void sleepToNextPoll() {
+    const double remaining = kKeyPollInterval - (now() - lastKeyPoll_);
+    if (remaining > 0) clock_.wait(remaining);
+  }
+
+  void parseReport() {
+    std::string scanStateWord;
+    PARSCAN(program_, receiverText_, scanning_, awaitingReport_, scanStateWord);
+  }
+
+  // The polling loop: keys every 0.03 s, the receiver's bytes as they come, a report taken as
+  // complete 0.8 s after its last byte, and the status refreshed every 5 s while idle.
+  Next poll() {
+    for (;;) {
+      lastByteTime_ = 0;
+      lastKeyPoll_ = kNever;
+      for (;;) {
+        if (keyPollDue()) SCANIN(program_, scanning_, editor_, lastKeyPoll_);
+        collect();
+        if (!scanning_ && now() - lastRefresh_ > kIdleRefreshPeriod) {
+          refreshDisplay(program_);
+          link_.SSLEEP(kAfterRefresh);
+          lastRefresh_ = now();
+          lastByteTime_ = 0;
+          link_.flushInput();
+        }
+        if (lastByteTime_ != 0) {
+          if (reportSeen_ != 0 && now() - reportSeen_ > kReportGap) {
+            collect();
+            parseReport();
+            reportSeen_ = now();
+            awaitingReport_ = false;
+            break;
+          }
+          if (now() - lastByteTime_ > kReportGap) {
+            collect();
+            parseReport();
+            reportSeen_ = 0;
+            awaitingReport_ = false;
+            break;
+          }
+          if (scanning_ && reportSeen_ == 0) RESUABTM(program_, awaitingReport_);
+          reportSeen_ = now();
+        }
+        collect();
+        if (enterPressed()) return handleLine();
+        sleepToNextPoll();
+      }
+    }
+  }
+
+  bool enterPressed() const {
+    return editor_.lastKey.size() == 1 && editor_.lastKey[0] == keys::kEnter;
+  }
+
+  void clearFlags() { scanning_ = awaitingReport_ = false; }
+
+  // The resolution commands of an A-B scan: the receiver is stopped and reprogrammed.
+  void chooseResolution(const std::string& letter, const std::string& code) {
+    scan_.resolutionLetter = letter;
+    scan_.resolutionCode = code;
+    radioCommand_ = code;
+    STOPIT(program_);
+    clearFlags();
+    std::string unitsLabel;
+    RESSET(program_, code, scan_.lowerLimit, scan_.upperLimit, program_.radio.units, unitsLabel);
+  }
+
+  Next handleLine() {
+    const std::string command = editor_.line;
+    console_.printAt(22, 31, std::string(30, ' '));
+    const bool rangeScan = scan_.scanType == "A-B";
+    if (isOneOf(command, {"END", "EXIT"})) return Next::Leave;
+    if (isOneOf(command, {"SCAN", "START", "SCO"}) || (command.empty() && !scanning_))
+      return Next::StartScan;
+    if (isOneOf(command, {"STOP", "SCF"}) || command.empty()) {
+      radioCommand_ = "SCF";
+    } else if ((command == "F" || command.starts_with("FIN")) && rangeScan) {
+      chooseResolution("F", "ST1");
+    } else if ((command == "M" || command.starts_with("MED")) && rangeScan) {
+      chooseResolution("M", "ST2");
+    } else if ((command == "C" || command.starts_with("COA")) && rangeScan) {
+      chooseResolution("C", "ST3");
+    } else if (command.size() > 1 && command[0] == 'F' && !command.starts_with("FIN")) {
+      STOPIT(program_);
+      radioCommand_ = tuningCode(program_.radio.units, command);
+      clearFlags();
+    } else if (isOneOf(command, {"SYNC ON", "SO"})) {
+      radioCommand_ = "SO";
+      STOPIT(program_);
+      clearFlags();
+    } else if (isOneOf(command, {"SYNC OFF", "SF"})) {
+      radioCommand_ = "SF";
+      STOPIT(program_);
+      clearFlags();
+    } else if (isOneOf(command, {"UP", "U"})) {
+      radioCommand_ = "U";
+    } else if (isOneOf(command, {"DOWN", "D"})) {
+      radioCommand_ = "D";
+    } else if (isOneOf(command, {"SCAN MEM", "S1"})) {
+      radioCommand_ = "S1";
+      scan_.scanType = "MEM";
+    } else if (isOneOf(command, {"SCAN LIST", "S2"})) {
+      radioCommand_ = "S2";
+      scan_.scanType = "LIST";
+    } else if (isOneOf(command, {"SCAN A-B", "S3"})) {
+      radioCommand_ = "S3";
+      scan_.scanType = "A-B";
+      STOPIT(program_);
+      clearFlags();
+      std::string answer;
+      SCANDATA(program_, "S3", answer);
+      std::string unitsLabel;
+      RESSET(program_, scan_.resolutionCode, scan_.lowerLimit, scan_.upperLimit,
+             program_.radio.units, unitsLabel);
+    } else if (isOneOf(command, {"SCAN SEEK", "S4"})) {
+      radioCommand_ = "S4";
+      scan_.scanResume = "SEEK";
+    } else if (isOneOf(command, {"SCAN TIME", "S5"})) {
+      radioCommand_ = "S5";
+      scan_.scanResume = "TIME";
+    } else if (isOneOf(command, {"SCAN CARR", "S6"})) {
+      radioCommand_ = "S6";
+      scan_.scanResume = "CARR";
+    } else {
+      STOPIT(program_);
+      clearFlags();
+      unrecognized_ = true;
+      console_.blankRow(22);
+      console_.printAt(22, 12, "UNRECOGNIZED COMMAND");
+      console_.pauseOrKey(2);
+      return afterLine();
+    }
+    unrecognized_ = false;
+    sendRadioCommand();
+    lastRefresh_ = now() - (kIdleRefreshPeriod + 1);
+    return afterLine();
+  }
+
+  void sendRadioCommand() {
+    if (radioCommand_ == "U" || radioCommand_ == "D") {
+      link_.sendRaw(radioCommand_);
+      return;
+    }
+    if (radioCommand_ == "SCF") {
+      clearFlags();
+      console_.printAt(11, 14, "    ");
+      link_.sendCommand("SCF");
+      link_.DEEPSLP(kStopSettle);
+      collect();
+      return;
+    }
+    link_.sendCommand(radioCommand_);
+    STOPIT(program_);
+    collect();
+    if (radioCommand_ == "SF") console_.printAt(11, 66, "    ");
+    if (radioCommand_ == "SO" && program_.radio.mode.find("AM") != std::string::npos)
+      console_.printAt(11, 66, "SYNC");
+    if (radioCommand_ == "S1") console_.printAt(13, 13, "MEM ");
+    if (radioCommand_ == "S2") console_.printAt(13, 13, "LIST");
+    if (radioCommand_ == "S3") console_.printAt(13, 13, "A-B ");
+    if (radioCommand_ == "S4") console_.printAt(14, 14, "SEEK");
+    if (radioCommand_ == "S5") console_.printAt(14, 14, "TIME");
+    if (radioCommand_ == "S6") console_.printAt(14, 14, "CARR");
+    if (scanning_) {
+      clearFlags();
+      console_.printAt(11, 14, "    ");
+      link_.sendCommand("SCF");
+      link_.DEEPSLP(kCommandSettle);
+    }
+  }
+
+  // The end of every handled line: a scan that was started or resumed and has not reported
+  // yet is told to go on.
+  Next afterLine() {
+    radioCommand_.clear();
+    editor_.lastKey.clear();
+    if (!(awaitingReport_ && scanning_)) return Next::LoopTop;
+    link_.flushInput();
+    lastByteTime_ = now();
+    link_.sendCommand("SCO");
+    return Next::Resume;
+  }
+
+  Next startScan() {
+    scanning_ = awaitingReport_ = true;
+    BLANKSUN(program_);
+    console_.printAt(11, 14, "SCAN");
+    console_.printAt(12, 20, std::string(13, ' '));
+    console_.printAt(13, 21, std::string(7, ' '));
+    console_.printAt(14, 21, std::string(7, ' '));
+    BLKTIM(program_);
+    editor_.clear();
+    showScanPrompt(program_);
+
+    link_.sendCommand("OO");
+    link_.DEEPSLP(kCommandSettle);
+    link_.sendCommand("RA");
+    link_.DEEPSLP(kCommandSettle);
+    lastRefresh_ = now();
+    link_.flushInput();
+    lastByteTime_ = 0;
+
+    link_.sendCommand("SCO");
+    if (scan_.scanType == "A-B" && !scan_.resolutionCode.empty())
+      link_.sendCommand(scan_.resolutionCode);
+    return followStart();
+  }
+
+  // A started or resumed scan: its first output, then the report it begins, while keys are
+  // still taken.
+  Next followStart() {
+    if (!waitForFirstByte()) return noAnswer();
+    for (;;) {
+      collect();
+      if (now() - lastByteTime_ >= kReportGap) {
+        awaitingReport_ = false;
+        parseReport();
+        reportSeen_ = 0;
+        return Next::Poll;
+      }
+      if (keyPollDue()) SCANIN(program_, scanning_, editor_, lastKeyPoll_);
+      if (enterPressed()) return handleLine();
+      const double untilGap = lastByteTime_ + kReportGap - now();
+      const double untilPoll = kKeyPollInterval - (now() - lastKeyPoll_);
+      const double sleep = std::min(untilGap, untilPoll);
+      if (sleep > 0) clock_.wait(sleep);
+    }
+  }
+
+  bool waitForFirstByte() {
+    const double until = now() + kScanStartAnswerLimit;
+    for (;;) {
+      if (link_.dataWaiting()) return true;
+      const double remaining = until - now();
+      if (remaining <= 0) return false;
+      clock_.wait(remaining);
+    }
+  }
+
+  // The receiver said nothing to "SCO": the operator is told, and the mode is idle again.
+  Next noAnswer() {
+    clearFlags();
+    console_.printAt(11, 14, "    ");
+    console_.printAt(22, 31, kNoScanAnswerMessage);
+    console_.pauseOrKey(kNoAnswerShown);
+    console_.printAt(22, 31, std::string(std::string_view(kNoScanAnswerMessage).size(), ' '));
+    lastRefresh_ = now();
+    return Next::LoopTop;
+  }
+
+  void leave() {
+    link_.sendCommand("SCF");
+    console_.printAt(13, 13, "    ");
+    console_.printAt(14, 14, "    ");
+    for (const char* command : {"R", "OF", "LF"}) {
+      link_.sendCommand(command);
+      link_.DEEPSLP(kCommandSettle);
+    }
+  }
+
+  Program& program_;
+  Console& console_;
+  SerialLink& link_;
+  Clock& clock_;
+  ScanSettings& scan_;
+
+  bool scanning_ = false;
+  bool awaitingReport_ = false;
+  bool unrecognized_ = false;
+  double lastRefresh_ = 0;
+  double lastKeyPoll_ = kNever;
+  double lastByteTime_ = 0;
+  double reportSeen_ = 0;
+  std::string receiverText_;
+  std::string radioCommand_;
+  ScanLineEditor editor_;
+};
+
+}  // namespace
+
+void SCANMODE(Program& program) {
+  ScanMode(program).run();
+}
+
+}  // namespace talvor

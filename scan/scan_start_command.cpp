@@ -1,0 +1,26 @@
+#include "scan/scan_start_command.h"
+
+#include "scan/scan_data_form.h"
+#include "scan/scan_mode.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+void scanStartCommand(Program& program) {
+  SerialLink& link = program.link;
+  link.sendCommand("V" + program.radio.vfo);
+  link.SSLEEP(0.03);
+  link.sendCommand("OO");
+  link.SSLEEP(0.03);
+  std::string answer;
+  SCANDATA(program, "INIT", answer);
+  if (answer != "Q") {
+    refreshDisplay(program);
+    SCANMODE(program);
+  }
+  program.console.CLR22END();
+  refreshDisplay(program);
+  program.loop.helpRedraw = true;
+}
+
+}  // namespace talvor

@@ -1,0 +1,10 @@
+// "SCAN", "SCAN START" and "SCO" at COMMAND>: the SCAN DATA form, then the scan command mode.
+#pragma once
+
+#include "core/program.h"
+
+namespace talvor {
+
+void scanStartCommand(Program& program);
+
+}  // namespace talvor
