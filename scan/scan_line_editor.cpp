@@ -20,9 +20,10 @@ void drawCursor(Console& console, int cursor, int colour) {
   console.drawLine(x, 351, x + 8, 351, colour);
 }
 
-// Where a shorter line or a moved cursor left characters behind.
+// Where a shorter line or a moved cursor left characters behind, up to and including the
+// column of the last slot.
 void blankAfterLine(Console& console, int lengthCounter) {
-  const int count = kScanLineSlots - lengthCounter;
+  const int count = kScanLineSlots + 1 - lengthCounter;
   if (count > 0) console.printAt(kRow, 26 + lengthCounter, std::string(count, ' '));
 }
 

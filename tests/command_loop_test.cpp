@@ -58,9 +58,11 @@ TEST(CommandLoop, EachCommandSendsWhatItsPlaceInTheOrderGives) {
       {"TSF", "> TSF\n"},
       {"RELAY BREAK ON", "> TSO\n"},
       {"REFRESH 30", ""},
-      // Modes of later issues send nothing, not even the scan's VFO and output commands.
-      {"SCAN", ""},
-      {"SCO", ""},
+      // The scan form is up: only the VFO and the report mode went out.
+      {"SCAN", "> VA\n> OO\n"},
+      {"SCAN START", "> VA\n> OO\n"},
+      {"SCO", "> VA\n> OO\n"},
+      // Modes of later issues send nothing.
       {"SCHED", ""},
       {"SPECTRUM", ""},
       {"SCNAB", ""},

@@ -95,6 +95,28 @@ TEST_F(SimRangeScan, StopCommandAndReportWhileScanning) {
   EXPECT_EQ(line.ask("SCF"), "");
 }
 
+// "U" and "D" turn a running scan whether or not a carriage return follows; with the output
+// off it scans and stops without a word, and "OO" brings the reports back.
+TEST_F(SimRangeScan, DirectionKeysAndQuietOutput) {
+  start("S4");
+  line.run(0.52);
+  line.send("D\r");
+  line.run(0.2);
+  EXPECT_EQ(line.report().substr(9, 11), ";   7.00600");
+  // Down four more steps while the report was asked for, then up eight.
+  line.send("U");
+  line.run(0.4);
+  EXPECT_EQ(line.report().substr(9, 11), ";   7.01000");
+  for (const char* quiet : {"OF", "R"}) {
+    line.command(quiet);
+    EXPECT_EQ(line.ask("SCF"), "") << quiet;
+    EXPECT_EQ(line.ask("SCO", 8), "") << quiet;
+  }
+  EXPECT_EQ(line.report().substr(9, 11), "9   7.14800");
+  line.command("OO");
+  EXPECT_EQ(lines(line.ask("SCO")).size(), 1u);
+}
+
 TEST(SimScan, MemoryScanStopsOnAStoredChannel) {
   Line line;
   line.rx.addSignal(9580, 120);
