@@ -93,6 +93,9 @@ class ScanDataForm {
     console_.printText("(");
     console_.printFormatted("\\       \\", value);
     console_.printText(")");
+    // The answer of an earlier pass would show through a shorter one.
+    const int answerColumn = kPromptColumn + static_cast<int>(kQuestionWidth);
+    console_.printAt(row, answerColumn, std::string(80 - answerColumn + 1, ' '));
     const std::string answer = INNER(program_, padded(prompt, kQuestionWidth), row, kPromptColumn);
     return answer.empty() ? value : answer;
   }
