@@ -50,7 +50,10 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
   editor.line.clear();
   for (int i = 1; i < editor.lengthCounter; ++i) editor.line += editor.slots[i - 1];
   console.moveCursor(kRow, kLineColumn, true);
-  console.printText(editor.line);
+  // Padded to the slots: an emptied slot inside the line shortens what is shown.
+  std::string shown = editor.line;
+  shown.resize(kScanLineSlots, ' ');
+  console.printText(shown);
   drawCursor(console, editor.cursor, kCursorColour);
 
   editor.lastKey = console.pollKey();
