@@ -8,6 +8,7 @@
 #include "channels/scan_display.h"
 #include "radio/controls.h"
 #include "radio/s_meter.h"
+#include "radio/status_report.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_line_editor.h"
 #include "scan/scan_reports.h"
@@ -136,7 +137,7 @@ class ScanMode {
         if (keyPollDue()) SCANIN(program_, scanning_, editor_, lastKeyPoll_);
         collect();
         if (!scanning_ && now() - lastRefresh_ > kIdleRefreshPeriod) {
-          refreshDisplay(program_);
+          idleRefresh();
           link_.SSLEEP(kAfterRefresh);
           lastRefresh_ = now();
           lastByteTime_ = 0;
@@ -165,6 +166,30 @@ class ScanMode {
         sleepToNextPoll();
       }
     }
+  }
+
+  // The idle status refresh. It asks as the status display does, but a receiver that has
+  // not answered after 3 s is given up until the next period, so that the operator can still
+  // stop a scan and leave: the keys typed meanwhile stay for the scan line.
+  void idleRefresh() {
+    StatusReport& report = program_.report;
+    report.window.clear();
+    report.valid = false;
+    const double start = now();
+    for (;;) {
+      REPRT(program_);
+      if (report.valid) break;
+      if (now() - start >= kNoResponseAfter) {
+        report.window = report.lastValidWindow;
+        console_.printAt(21, 12, kNoRefreshAnswerMessage);
+        noAnswerShown_ = true;
+        return;
+      }
+    }
+    report.lastValidWindow = report.window;
+    SUNITS(program_, report.window, "RSS");
+    if (noAnswerShown_) console_.blankRow(21);
+    noAnswerShown_ = false;
   }
 
   bool enterPressed() const {
@@ -386,6 +411,7 @@ class ScanMode {
   bool scanning_ = false;
   bool awaitingReport_ = false;
   bool unrecognized_ = false;
+  bool noAnswerShown_ = false;
   double lastRefresh_ = 0;
   double lastKeyPoll_ = kNever;
   double lastByteTime_ = 0;
