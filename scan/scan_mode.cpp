@@ -356,7 +356,9 @@ class ScanMode {
     if (!waitForFirstByte()) return noAnswer();
     for (;;) {
       collect();
-      if (now() - lastByteTime_ >= kReportGap) {
+      // One reading of the gap for the test and the sleep, so that they cannot disagree.
+      const double untilGap = kReportGap - (now() - lastByteTime_);
+      if (untilGap <= 0) {
         awaitingReport_ = false;
         parseReport();
         reportSeen_ = 0;
@@ -364,7 +366,6 @@ class ScanMode {
       }
       if (keyPollDue()) SCANIN(program_, scanning_, editor_, lastKeyPoll_);
       if (enterPressed()) return handleLine();
-      const double untilGap = lastByteTime_ + kReportGap - now();
       const double untilPoll = kKeyPollInterval - (now() - lastKeyPoll_);
       const double sleep = std::min(untilGap, untilPoll);
       if (sleep > 0) clock_.wait(sleep);
