@@ -1,17 +1,15 @@
 #include "scan/scan_data_form.h"
 
-#include "core/line_editor.h"
 #include "radio/controls.h"
-#include "radio/s_meter.h"
 #include "scan/scan_routines.h"
-#include "screen/numbers.h"
+#include "screen/line_editor.h"
+#include "screen/s_meter_display.h"
+#include "text/numbers.h"
 
 namespace talvor {
 
 namespace {
 
-constexpr double kSettingSettle = 0.03;
-constexpr double kQuerySettle = 0.15;
 constexpr double kKeyWait = 0.05;
 constexpr int kMessageRow = 28;
 constexpr int kValueColumn = 15;

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/keyboard.h"
-#include "screen/periodic.h"
+#include "screen/clock_display.h"
 
 namespace talvor {
 

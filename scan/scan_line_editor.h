@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -7,13 +7,13 @@
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
-#include "radio/s_meter.h"
-#include "radio/status_report.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_line_editor.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
+#include "screen/s_meter_display.h"
 #include "screen/status_display.h"
+#include "screen/status_refresh.h"
 
 namespace talvor {
 
@@ -23,8 +23,8 @@ constexpr double kKeyPollInterval = 0.03;
 constexpr double kReportGap = 0.8;
 constexpr double kIdleRefreshPeriod = 5;
 constexpr double kAfterRefresh = 0.5;
-constexpr double kCommandSettle = 0.15;
-constexpr double kStopSettle = 1.0;
+// A stop asked for by the operator is given longer to take effect than a repeated one.
+constexpr double kOperatorStopSettle = 1.0;
 constexpr double kNoAnswerShown = 2;
 const double kNever = -std::numeric_limits<double>::infinity();
 
@@ -289,7 +289,7 @@ class ScanMode {
       clearFlags();
       console_.printAt(11, 14, "    ");
       link_.sendCommand("SCF");
-      link_.DEEPSLP(kStopSettle);
+      link_.DEEPSLP(kOperatorStopSettle);
       collect();
       return;
     }
@@ -309,7 +309,7 @@ class ScanMode {
       clearFlags();
       console_.printAt(11, 14, "    ");
       link_.sendCommand("SCF");
-      link_.DEEPSLP(kCommandSettle);
+      link_.DEEPSLP(kQuerySettle);
     }
   }
 
@@ -337,9 +337,9 @@ class ScanMode {
     showScanPrompt(program_);
 
     link_.sendCommand("OO");
-    link_.DEEPSLP(kCommandSettle);
+    link_.DEEPSLP(kQuerySettle);
     link_.sendCommand("RA");
-    link_.DEEPSLP(kCommandSettle);
+    link_.DEEPSLP(kQuerySettle);
     lastRefresh_ = now();
     link_.flushInput();
     lastByteTime_ = 0;
@@ -399,7 +399,7 @@ class ScanMode {
     console_.printAt(14, 14, "    ");
     for (const char* command : {"R", "OF", "LF"}) {
       link_.sendCommand(command);
-      link_.DEEPSLP(kCommandSettle);
+      link_.DEEPSLP(kQuerySettle);
     }
   }
 

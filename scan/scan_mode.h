@@ -2,7 +2,7 @@
 // while the status screen follows its reports.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 

@@ -1,7 +1,8 @@
 #include "scan/scan_reports.h"
 
-#include "radio/s_meter.h"
 #include "radio/status_report.h"
+#include "screen/s_meter_display.h"
+#include "screen/status_refresh.h"
 
 namespace talvor {
 

@@ -9,9 +9,9 @@ namespace talvor {
 void scanStartCommand(Program& program) {
   SerialLink& link = program.link;
   link.sendCommand("V" + program.radio.vfo);
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   link.sendCommand("OO");
-  link.SSLEEP(0.03);
+  link.SSLEEP(kSettingSettle);
   std::string answer;
   SCANDATA(program, "INIT", answer);
   if (answer != "Q") {

@@ -1,7 +1,7 @@
 // "SCAN", "SCAN START" and "SCO" at COMMAND>: the SCAN DATA form, then the scan command mode.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace talvor {
 
