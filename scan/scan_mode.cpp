@@ -9,6 +9,7 @@
 #include "radio/controls.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_line_editor.h"
+#include "scan/scan_mode_screen.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
 #include "screen/s_meter_display.h"
@@ -79,35 +80,7 @@ class ScanMode {
 
   void drawMode() {
     radioCommand_.clear();
-    const bool rangeScan = scan_.scanType == "A-B";
-    std::string prefixes[3] = {std::string(9, ' '), std::string(9, ' '), std::string(9, ' ')};
-    std::string resolution(10, ' ');
-    if (rangeScan) {
-      prefixes[0] = " F,FINE  ";
-      prefixes[1] = " M,MEDIUM";
-      prefixes[2] = " C,COARSE";
-      if (scan_.resolutionCode == "ST1") resolution = "  FINE SCAN";
-      if (scan_.resolutionCode == "ST2") resolution = "MEDIUM SCAN";
-      if (scan_.resolutionCode == "ST3") resolution = "COARSE SCAN";
-    }
-    if (rangeScan) {
-      const std::string mask = program_.radio.units == "M" ? "##.#####" : "#####.##";
-      console_.moveCursor(20, 14);
-      console_.printFormatted(mask, scan_.lowerLimit);
-      console_.printText(" LOWER       ");
-      console_.printFormatted(mask, scan_.upperLimit);
-      console_.printText(" UPPER       ");
-      console_.printLine(resolution);
-    } else {
-      console_.blankRow(20);
-    }
-    showScanPrompt(program_);
-    console_.printAt(23, 33, "*SCAN* COMMANDS");
-    console_.printAt(24, 12, prefixes[0] + "     SYNC OFF,SF    SCAN MEM,S1   SCAN SEEK,S4");
-    console_.printAt(25, 12, prefixes[1] + "      SYNC ON,SO   SCAN LIST,S2   SCAN TIME,S5");
-    console_.printAt(26, 12, prefixes[2] + "                    SCAN A-B,S3   SCAN CARR,S6");
-    console_.printAt(27, 12, " STOP,SCF,<enter>                  UP,U        Fnnn... ");
-    console_.printAt(28, 12, " START,SCAN,SCO,<enter>          DOWN,D        END,EXIT");
+    drawScanModeScreen(program_);
   }
 
   void collect() {
