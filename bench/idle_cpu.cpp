@@ -1,5 +1,6 @@
-// CPU use of build/talvor at rest at COMMAND> against build/talvor-sim on a pseudo-terminal.
-// Uses the window when there is a display, else SDL's offscreen driver.
+// CPU use and wake-ups of build/talvor at rest at COMMAND> against build/talvor-sim on a
+// pseudo-terminal. Uses the session's display, else an Xvfb of its own, else SDL's offscreen
+// driver. A wake-up is one sleep of the program's thread that ended (a voluntary switch).
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/desktop_session.h"
 #include "tests/support/process_support.h"
 
 namespace {
@@ -36,9 +38,8 @@ int main(int argc, char** argv) {
   Child sim = startProcess(bin + "/talvor-sim", {}, dir);
   std::string device = readLine(sim, 10);
   std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
-  std::vector<std::string> env;
-  if (!std::getenv("DISPLAY")) env.push_back("SDL_VIDEODRIVER=offscreen");
-  Child program = startProcess(bin + "/talvor", {}, dir, env);
+  talvor::bench::DesktopSession session;
+  Child program = startProcess(bin + "/talvor", {}, dir, session.env());
   if (!waitForText(sim.stderrPath, "RA", 20)) {
     std::fprintf(stderr, "talvor did not wake the emulator\n");
     stopProcess(program);
@@ -46,14 +47,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::this_thread::sleep_for(std::chrono::seconds(3));  // settle at COMMAND>
+  const std::string mainThread =
+      std::to_string(program.pid) + "/task/" + std::to_string(program.pid);
+  const long wakesBefore = talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches");
   double before = cpuSeconds(program.pid);
   auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   double used = cpuSeconds(program.pid) - before;
+  const long wakes =
+      talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches") - wakesBefore;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   stopProcess(program);
   stopProcess(sim);
   std::printf("idle at COMMAND>: %.2f %% of a core (%.3f s CPU in %.1f s, %s)\n",
-              100.0 * used / wall, used, wall, env.empty() ? "window" : "offscreen");
+              100.0 * used / wall, used, wall, session.kind().c_str());
+  std::printf("wake-ups at COMMAND>: %.2f a second (%ld in %.1f s; target at most 0.5)\n",
+              static_cast<double>(wakes) / wall, wakes, wall);
   return 0;
 }

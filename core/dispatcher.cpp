@@ -5,6 +5,7 @@
 
 #include "channels/memory_commands.h"
 #include "clock/clock_commands.h"
+#include "core/command_shell.h"
 #include "core/not_available.h"
 #include "core/translator.h"
 #include "radio/s_meter.h"
@@ -39,23 +40,6 @@ void powerOff(Program& program) {
   program.link.SSLEEP(kSettingSettle);
   program.loop.poweredOff = true;
   program.link.closeLink();
-}
-
-void commandShell(Program& program) {
-  Console& console = program.console;
-  console.setTextScreen();
-  console.printLine("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR ");
-  if (!program.machine.shell.runInteractive()) {
-    console.printLine("NO TERMINAL FOR THE COMMAND SHELL");
-    console.pauseOrKey(2);
-  }
-  console.setGraphicsScreen();
-  console.clearScreen();
-  // As a clearing refresh, so that the clocks come back at once with the rest.
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
-  program.loop.helpRedraw = true;
 }
 
 void noteScanChoice(const LoopState& loop, ScanSettings& scan) {

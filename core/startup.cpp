@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "radio/s_meter.h"
 #include "radio/s_unit_table.h"
 #include "radio/status_decode_table.h"
@@ -31,12 +32,34 @@ void resolvePort(RuntimeOptions& options) {
   options.portDevice = "/dev/ttyS" + std::to_string(options.portNumber - 1);
 }
 
+// Columns 12 to 80: a message row takes no more, or it would run onto the next row.
+constexpr std::size_t kLineRoom = 69;
+
+// The device actually opened, under the summary that names the port as TALVOR.CFG does.
+std::string deviceLine(const RuntimeOptions& options) {
+  return " DEVICE " + options.portDevice +
+         (options.fromFile ? "" : "- NO TALVOR.CFG, DEFAULTS IN USE");
+}
+
+// What stands in the way of a port that cannot be opened, in terms the user can act on.
+std::string portFault(const RuntimeOptions& options, const std::string& error) {
+  const std::string port = isDevicePath(options.portName)
+                               ? options.portDevice
+                               : options.portName + " (" + options.portDevice + ")";
+  std::string message = "talvor: cannot open serial port " + port + ": " + error;
+  if (fileSize(options.portDevice) < 0) {
+    message += "; name the receiver's port in the first item of TALVOR.CFG or with --port PATH";
+  }
+  return message;
+}
+
 }  // namespace
 
-void readConfiguration(RuntimeOptions& options) {
+void readConfiguration(RuntimeOptions& options, const std::string& port) {
   options = RuntimeOptions{};
   std::string text;
   if (readDataFile("TALVOR.CFG", text)) {
+    options.fromFile = true;
     // Items the file does not reach keep their defaults.
     ItemReader items(text);
     if (!items.atEnd()) options.portName = items.readText();
@@ -46,6 +69,7 @@ void readConfiguration(RuntimeOptions& options) {
     if (!items.atEnd()) options.model = upperCased(items.readText());
     if (!items.atEnd()) options.clockBasis = upperCased(items.readText());
   }
+  if (!port.empty()) options.portName = port;
   resolvePort(options);
 }
 
@@ -64,27 +88,26 @@ void showOptionsSummary(Program& program) {
   con.printLine(" HOURS");
   con.printAt(26, 12, " USING " + options.model + " MODE");
   con.printAt(27, 12, " USING " + options.clockBasis + " TIME ON PC CLOCK");
+  con.printAt(28, 12, deviceLine(options).substr(0, kLineRoom));
 }
 
-void startUp(Program& program) {
+void startUp(Program& program, const TalvorCommandLine& line) {
   loadStatusDecodeTable(program.decodeTable);
-  readConfiguration(program.options);
+  readConfiguration(program.options, line.port);
   loadSUnitTable(program.sUnits);
+  // Without a window the program would run on unseen: find out before the port is touched.
+  program.machine.screenHost.checkDisplay();
 
   // The port is opened before the graphics screen, so that a port that cannot be used ends
   // the program with its reason on the terminal rather than behind a window.
   const RuntimeOptions& options = program.options;
   if (!isDevicePath(options.portName) && (options.portNumber < 1 || options.portNumber > 4)) {
     throw FatalError{"talvor: serial port " + options.portName +
-                     " is not one of COM1 to COM4 (set the first item of TALVOR.CFG)"};
+                     " is not one of COM1 to COM4 (set the first item of TALVOR.CFG, or give "
+                     "--port PATH)"};
   }
   std::string error;
-  if (!program.link.OCOMM(options.portDevice, error)) {
-    std::string port = isDevicePath(options.portName)
-                           ? options.portDevice
-                           : options.portName + " (" + options.portDevice + ")";
-    throw FatalError{"talvor: cannot open serial port " + port + ": " + error};
-  }
+  if (!program.link.OCOMM(options.portDevice, error)) throw FatalError{portFault(options, error)};
 
   program.console.setGraphicsScreen();
   showOptionsSummary(program);

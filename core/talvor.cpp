@@ -10,12 +10,12 @@
 
 namespace talvor {
 
-int runTalvor(Machine& machine) {
+int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
   connectLinkNotices(program.link, program.console);
   std::unique_ptr<NetworkControl> network;
   try {
-    startUp(program);
+    startUp(program, line);
     // Clients' lines wait in the port until here, where the run's record is set up.
     network = attachNetworkControl(program);
     commandLoop(program);

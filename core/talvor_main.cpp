@@ -1,40 +1,55 @@
-// talvor: controls an R8A or R8B receiver on the serial port that TALVOR.CFG names.
-#include <cstring>
+// talvor: controls an R8A or R8B receiver on the serial port that TALVOR.CFG (or --port) names.
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "core/command_line.h"
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "platform/sdl/desktop_machine.h"
+#include "platform/working_directory.h"
 #include "state/program.h"
 
 int main(int argc, char** argv) {
-  std::string listenOn;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--listen") == 0 && i + 1 < argc) {
-      listenOn = argv[++i];
-    } else {
-      std::cerr << "talvor: unknown option " << argv[i]
-                << "\nusage: talvor [--listen [ADDRESS:]PORT]\n";
+  talvor::TalvorCommandLine line;
+  const std::vector<talvor::OptionRow> rows = talvor::talvorOptionRows(line);
+  std::vector<std::string> operands;
+  std::string error;
+  bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
+  if (ok && !operands.empty()) {
+    ok = false;
+    error = "unexpected argument " + operands.front();
+  }
+  const talvor::ProgramUsage usage{
+      "talvor", "[OPTION]...",
+      "Controls an R8A or R8B communications receiver over a serial port, in a window.",
+      talvor::kTalvorFilesHelp};
+  switch (talvor::finishCommandLine(usage, rows, ok, error, line.help, line.version, std::cout,
+                                    std::cerr)) {
+    case talvor::CommandLineOutcome::ExitSuccess:
+      return 0;
+    case talvor::CommandLineOutcome::ExitUsage:
       return 2;
-    }
+    case talvor::CommandLineOutcome::Run:
+      break;
+  }
+  if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
+    std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";
+    return 1;
   }
   try {
     talvor::DesktopMachine desktop;
-    if (!listenOn.empty()) {
-      std::string error;
-      if (!desktop.listen(listenOn, error)) {
-        std::cerr << "talvor: network control port: " << error << "\n";
-        return 1;
-      }
+    if (!line.listen.empty() && !desktop.listen(line.listen, error)) {
+      std::cerr << "talvor: cannot serve the network control port: " << error << "\n";
+      return 1;
     }
     talvor::Machine machine = desktop.machine();
-    return talvor::runTalvor(machine);
+    return talvor::runTalvor(machine, line);
   } catch (const talvor::FatalError& fault) {
     std::cerr << fault.message << "\n";
   } catch (const talvor::DisplayUnavailable& fault) {
-    std::cerr << "talvor: no display to open the window on: " << fault.reason << "\n";
+    std::cerr << "talvor: cannot open the window (" << fault.reason
+              << "); start talvor in a desktop session, where DISPLAY or WAYLAND_DISPLAY is set\n";
   } catch (const std::exception& fault) {
     std::cerr << "talvor: stopped by an internal fault: " << fault.what() << "\n";
   }

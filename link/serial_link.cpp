@@ -74,7 +74,7 @@ void SerialLink::SSLEEP(double seconds) {
   for (;;) {
     double remaining = seconds - (machine_.clock.elapsed() - start);
     if (remaining <= kTimeEpsilon) return;
-    machine_.clock.wait(remaining);
+    machine_.clock.settle(remaining);
   }
 }
 

@@ -32,6 +32,13 @@ class Clock {
   // only lets the front end present the screen.
   virtual void wait(double seconds) = 0;
 
+  // A settle time: waits the whole `seconds`; keys and received bytes that come meanwhile
+  // stay buffered for whoever looks next, rather than wake the program one by one.
+  virtual void settle(double seconds) {
+    const double until = elapsed() + seconds;
+    for (double left = seconds; left > 1e-9; left = until - elapsed()) wait(left);
+  }
+
   // The PC system tick: 18.2 per second.
   long ticks() { return static_cast<long>(std::floor(elapsed() * 18.2)); }
 };

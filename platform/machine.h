@@ -17,6 +17,8 @@ class ScreenHost {
  public:
   virtual ~ScreenHost() = default;
   virtual void showMode(ScreenMode mode) = 0;
+  // Throws DisplayUnavailable when no window could open, without opening one yet.
+  virtual void checkDisplay() {}
 };
 
 struct DisplayUnavailable {

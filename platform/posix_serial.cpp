@@ -9,14 +9,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/device_access.h"
+
 namespace talvor {
 
 namespace {
 constexpr std::size_t kReceiveLimit = 1 << 20;
 
-std::string reasonFor(int error) {
+std::string reasonFor(int error, const std::string& device = "") {
   std::string reason = std::strerror(error);
-  if (error == EACCES) reason += " (the user must be in the dialout group)";
+  if (error == EACCES) {
+    const std::string advice = deviceAccessAdvice(device);
+    reason += advice.empty() ? " (the user must be in the dialout group)" : "; " + advice;
+  }
   if (error == EBUSY || error == EWOULDBLOCK) reason = "the port is in use by another program";
   return reason;
 }
@@ -30,7 +35,7 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
   close();
   int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = reasonFor(errno);
+    error = reasonFor(errno, device);
     return false;
   }
   // Two programs must not share the receiver: TIOCEXCL (set once the port is ready) keeps

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,17 +13,40 @@ extern char** environ;
 
 namespace talvor {
 
-bool PosixShell::runInteractive() {
+PosixShell::~PosixShell() {
+  // A shell left running would lose its terminal to the program's parent mid-command.
+  waitUntilFinished();
+}
+
+bool PosixShell::startInteractive(const std::string& banner) {
+  if (pid_ > 0) return false;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
+  std::printf("%s\n", banner.c_str());
+  std::fflush(stdout);
   const char* shell = std::getenv("SHELL");
   std::string path = (shell != nullptr && shell[0] == '/') ? shell : "/bin/sh";
   char* argv[] = {path.data(), nullptr};
   pid_t pid = 0;
   if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  pid_ = pid;
   return true;
+}
+
+bool PosixShell::finished() {
+  if (pid_ <= 0) return true;
+  int status = 0;
+  pid_t done = ::waitpid(pid_, &status, WNOHANG);
+  if (done == 0 || (done < 0 && errno == EINTR)) return false;
+  pid_ = -1;
+  return true;
+}
+
+void PosixShell::waitUntilFinished() {
+  if (pid_ <= 0) return;
+  int status = 0;
+  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
 }
 
 }  // namespace talvor

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace talvor {
 
+// The operating system's command interpreter, run beside the program so that the window
+// goes on being drawn while it runs.
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Runs the command interpreter interactively on the terminal the program was started from
-  // and waits for it to end. False when there is no terminal for it.
-  virtual bool runInteractive() = 0;
+  // Prints `banner` on the terminal the program was started from and starts the interpreter
+  // there, interactively. False when there is no terminal for it or it cannot start.
+  virtual bool startInteractive(const std::string& banner) = 0;
+  // True once the interpreter started last has ended; also when none was started.
+  virtual bool finished() = 0;
+  // Waits for the interpreter to end, attending to nothing else meanwhile.
+  virtual void waitUntilFinished() = 0;
 };
 
 }  // namespace talvor

@@ -90,6 +90,14 @@ bool SystemClock::setTimeOfDay(double secondsSinceMidnight) {
 }
 
 void SystemClock::wait(double seconds) {
+  sleep(seconds, true);
+}
+
+void SystemClock::settle(double seconds) {
+  sleep(seconds, false);
+}
+
+void SystemClock::sleep(double seconds, bool wakeOnInput) {
   const double until = elapsed() + std::max(0.0, seconds);
   // Only input the program has not had a chance to see ends the wait early: keys and bytes
   // already in its buffers must not turn a settle time into a spin, while those still queued
@@ -107,18 +115,20 @@ void SystemClock::wait(double seconds) {
     if (pump_.quitRequested()) throw StopRequest{true};
     serial_.fill();
     if (network_) network_->service();
-    if (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore) return;
-    if (network_ && network_->linesHeld() != heldBefore) return;
+    if (wakeOnInput && (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore))
+      return;
+    if (wakeOnInput && network_ && network_->linesHeld() != heldBefore) return;
     double remaining = until - elapsed();
     if (remaining <= 0) return;
     std::vector<pollfd> fds;
-    const bool watchSerial = serial_.fd() >= 0 && !serialHungUp;
+    const bool watchSerial = wakeOnInput && serial_.fd() >= 0 && !serialHungUp;
     if (watchSerial) fds.push_back(pollfd{serial_.fd(), POLLIN, 0});
     const int eventFd = pump_.eventDescriptor();
     if (eventFd >= 0) fds.push_back(pollfd{eventFd, POLLIN, 0});
     if (network_) network_->addDescriptors(fds);
     const bool sliced = eventFd < 0 && pump_.needsPolling();
     double slice = std::min(remaining, sliced ? kEventSlice : kLongestSleep);
+    if (!wakeOnInput) slice = std::min(slice, kSettleDrain);
     int timeoutMs = static_cast<int>(std::ceil(slice * 1000));
     ::poll(fds.data(), fds.size(), timeoutMs);
     // Data that came with the hang-up is still read at the top of the loop.

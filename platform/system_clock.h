@@ -22,16 +22,23 @@ class SystemClock : public Clock {
   double timeOfDay() override;
   bool setTimeOfDay(double secondsSinceMidnight) override;
   void wait(double seconds) override;
+  void settle(double seconds) override;
 
   // The network control port to serve while waiting, when one listens.
   void setNetwork(PosixNetworkPort* network) { network_ = network; }
 
   // How often the front end is looked at while waiting when it gives no descriptor to sleep
-  // on but may have events; otherwise the longest a wait sleeps before it looks again anyway.
+  // on but may have events; otherwise the longest a wait sleeps before it looks again anyway
+  // (the serial port and the window system wake it whenever they have something).
   static constexpr double kEventSlice = 0.008;
-  static constexpr double kLongestSleep = 0.25;
+  static constexpr double kLongestSleep = 60;
+  // How long a settle time sleeps at most before it moves what the serial driver received
+  // into the program's buffer (at 9600 bit/s far less than the driver holds).
+  static constexpr double kSettleDrain = 0.5;
 
  private:
+  void sleep(double seconds, bool wakeOnInput);
+
   PosixSerialPort& serial_;
   EventPump& pump_;
   PosixNetworkPort* network_ = nullptr;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kKeyPollInterval = 0.02;
 constexpr double kClockPeriod = 5;
-constexpr double kLongestIdle = 1;
 constexpr int kCursorColour = 7;
 constexpr int kEraseColour = 0;
 
@@ -71,13 +70,13 @@ class Editor {
   }
 
   // No key at this poll: sleep until a key comes or the periodic step is due, rather than
-  // wake 50 times a second for nothing.
+  // wake 50 times a second (or at all) for nothing.
   void idle(double lastRefresh) {
     Clock& clock = console_.clock();
     const DisplayState& display = program_.display;
     const double due =
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
-    const double idle = std::min(due - clock.elapsed(), kLongestIdle);
+    const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
   }
 

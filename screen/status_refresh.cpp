@@ -32,6 +32,18 @@ void abandonRefresh(Program& program) {
   }
 }
 
+// Row 22 is the command loop's own at COMMAND> and during the wake-up; every other mode keeps
+// its rows, so only there does the no-response message say what the receiver needs.
+bool linkHintRowFree(const Program& program) {
+  return !program.loop.wakeUpDone || program.loop.pagingEnabled;
+}
+
+std::string linkHint(const Program& program) {
+  std::string hint = "CHECK " + program.options.portDevice + kLinkHintNeeds;
+  // Columns 12 to 80, or the text would run onto the next row.
+  return hint.substr(0, 69);
+}
+
 }  // namespace
 
 bool REFRESH(Program& program) {
@@ -42,21 +54,27 @@ bool REFRESH(Program& program) {
   report.valid = false;
   const double start = clock.elapsed();
   bool messageShown = false;
+  const bool withHint = linkHintRowFree(program);
+  auto blankMessage = [&] {
+    console.blankRow(21);
+    if (withHint) console.blankRow(22);
+  };
   for (;;) {
     REPRT(program);
     if (report.valid) break;
     if (!messageShown && clock.elapsed() - start >= kNoResponseAfter) {
       console.printAt(21, 12, kNoResponseMessage);
+      if (withHint) console.printAt(22, 12, linkHint(program));
       messageShown = true;
     }
     // Until the message is up, keys belong to whoever reads the keyboard next.
     if (messageShown && escapePressed(console)) {
-      console.blankRow(21);
+      blankMessage();
       abandonRefresh(program);
       return false;
     }
   }
-  if (messageShown) console.blankRow(21);
+  if (messageShown) blankMessage();
   report.lastValidWindow = report.window;
   return true;
 }

@@ -16,6 +16,9 @@ void DISPR8A(Program& program);
 
 inline constexpr const char* kNoResponseMessage =
     "NO RESPONSE FROM RADIO- PRESS <ESC> TO STOP WAITING";
+// Under the no-response message at COMMAND> and during the wake-up, after "CHECK " and the
+// device: what the receiver needs to answer.
+inline constexpr const char* kLinkHintNeeds = ": POWER, CABLE, 9600 BIT/S 8N1 WITH RTS/CTS";
 // How long a refresh asks before it tells the operator.
 inline constexpr double kNoResponseAfter = 3.0;
 

@@ -18,9 +18,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "core/command_line.h"
 #include "sim/receiver.h"
 
 namespace {
@@ -94,12 +97,35 @@ void writeLog(const std::string& text, double t) {
 
 int main(int argc, char** argv) {
   sim::Model model = sim::Model::R8B;
-  if (argc > 2 ||
-      (argc == 2 && std::strcmp(argv[1], "R8A") != 0 && std::strcmp(argv[1], "R8B") != 0)) {
-    std::fprintf(stderr, "usage: talvor-sim [R8A|R8B]\n");
-    return 2;
+  bool help = false;
+  bool version = false;
+  const std::vector<talvor::OptionRow> rows = {
+      {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
+      {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
+  };
+  std::vector<std::string> operands;
+  std::string error;
+  bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
+  if (ok && (operands.size() > 1 ||
+             (operands.size() == 1 && operands[0] != "R8A" && operands[0] != "R8B"))) {
+    ok = false;
+    error = "unexpected argument " + operands.back() + " (the model is R8A or R8B)";
   }
-  if (argc == 2 && std::strcmp(argv[1], "R8A") == 0) model = sim::Model::R8A;
+  const talvor::ProgramUsage usage{
+      "talvor-sim", "[OPTION]... [R8A|R8B]",
+      "The receiver emulator (R8B unless told otherwise) on a pseudo-terminal: prints the\n"
+      "device to give talvor (--port), serves it until interrupted and logs each command it\n"
+      "acts on to standard error.",
+      ""};
+  switch (talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)) {
+    case talvor::CommandLineOutcome::ExitSuccess:
+      return 0;
+    case talvor::CommandLineOutcome::ExitUsage:
+      return 2;
+    case talvor::CommandLineOutcome::Run:
+      break;
+  }
+  if (operands.size() == 1 && operands[0] == "R8A") model = sim::Model::R8A;
 
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

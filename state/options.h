@@ -17,6 +17,8 @@ struct RuntimeOptions {
   std::string configNote;
   ReceiverModel model = "R8A";
   std::string clockBasis = "LOCAL";
+  // False when there was no TALVOR.CFG to read and the defaults are in use.
+  bool fromFile = false;
 };
 
 // The highest memory channel of the model: 999 on the R8B, 439 otherwise.

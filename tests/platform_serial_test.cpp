@@ -85,5 +85,27 @@ TEST_F(OnAPseudoTerminal, WaitSleepsWhenTheOtherEndHasGone) {
   EXPECT_LT(cpu, 0.05);
 }
 
+// A settle time is waited out whole while the receiver's bytes come in, and leaves them
+// buffered; a plain wait ends for them.
+TEST_F(OnAPseudoTerminal, SettleLastsItsTimeWhileBytesArriveAndWaitDoesNot) {
+  PosixSerialPort port;
+  std::string error;
+  ASSERT_TRUE(port.open(path_, error)) << error;
+  NoFrontEnd front;
+  SystemClock clock(port, front);
+  ASSERT_EQ(::write(master_, "AB", 2), 2);
+  double start = clock.elapsed();
+  clock.settle(0.2);
+  EXPECT_GE(clock.elapsed() - start, 0.2);
+  EXPECT_EQ(port.readByte(), 'A');
+  EXPECT_EQ(port.readByte(), 'B');
+
+  ASSERT_EQ(::write(master_, "C", 1), 1);
+  start = clock.elapsed();
+  clock.wait(5);
+  EXPECT_LT(clock.elapsed() - start, 2.5);
+  EXPECT_EQ(port.readByte(), 'C');
+}
+
 }  // namespace
 }  // namespace talvor::testing

@@ -70,12 +70,12 @@ TEST_P(ProgramRefusesToStart, WithOneLineAndStatusOne) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgramRefusesToStart,
-                         ::testing::Values(BadStart{"/nonexistent/ttyX", "offscreen",
-                                                    "/nonexistent/ttyX"},
-                                           BadStart{"COM7", "offscreen", "COM7"},
-                                           BadStart{"emulator", "no-such-driver", "no display"}),
-                         CaseNumber());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramRefusesToStart,
+    ::testing::Values(BadStart{"/nonexistent/ttyX", "offscreen", "/nonexistent/ttyX"},
+                      BadStart{"COM7", "offscreen", "COM7"},
+                      BadStart{"emulator", "no-such-driver", "desktop session"}),
+    CaseNumber());
 
 }  // namespace
 }  // namespace talvor::testing

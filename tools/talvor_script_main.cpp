@@ -2,17 +2,41 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/command_line.h"
 #include "tools/script_runner.h"
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::cerr << "usage: talvor-script [FILE]\n";
-    return 2;
+  bool help = false;
+  bool version = false;
+  const std::vector<talvor::OptionRow> rows = {
+      {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
+      {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
+  };
+  std::vector<std::string> operands;
+  std::string error;
+  bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
+  if (ok && operands.size() > 1) {
+    ok = false;
+    error = "unexpected argument " + operands[1] + " (one script file at most)";
   }
-  if (argc == 2) {
-    std::ifstream script(argv[1]);
+  const talvor::ProgramUsage usage{
+      "talvor-script", "[OPTION]... [FILE]",
+      "Runs talvor from a script (FILE, else standard input) on virtual time, against the\n"
+      "built-in receiver emulator. Exit status: 0 at the end of the script, 1 when an expect\n"
+      "failed, 2 for a line it does not understand or when the program failed.",
+      "The script commands are described in README.md and shown by tests/scripts/.\n"};
+  switch (talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)) {
+    case talvor::CommandLineOutcome::ExitSuccess:
+      return 0;
+    case talvor::CommandLineOutcome::ExitUsage:
+      return 2;
+    case talvor::CommandLineOutcome::Run:
+      break;
+  }
+  if (operands.size() == 1 && operands[0] != "-") {
+    std::ifstream script(operands[0]);
     if (!script) {
-      std::cerr << "talvor-script: cannot read " << argv[1] << "\n";
+      std::cerr << "talvor-script: cannot read " << operands[0] << "\n";
       return 2;
     }
     return talvor::runner::runScript(script, std::cout, std::cerr);

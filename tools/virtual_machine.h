@@ -64,7 +64,9 @@ class VirtualMachine : public Clock,
 
   // ScreenHost, Shell
   void showMode(ScreenMode) override {}
-  bool runInteractive() override { return true; }
+  bool startInteractive(const std::string&) override { return true; }
+  bool finished() override { return true; }
+  void waitUntilFinished() override {}
 
  private:
   struct LineByte {

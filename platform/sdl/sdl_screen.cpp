@@ -37,6 +37,18 @@ bool headlessDriver() {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// The video drivers that show a window to someone. Left to itself SDL would end on its
+// offscreen driver and the program would run on unseen; a driver named in SDL_VIDEODRIVER
+// is still taken as asked.
+std::string desktopDrivers() {
+  std::string drivers;
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (x11 && *x11) drivers += "x11,";
+  if (wayland && *wayland) drivers += "wayland,";
+  return drivers + "kmsdrm";
+}
+
 std::string extendedFor(SDL_Keycode sym) {
   switch (sym) {
     case SDLK_HOME:
@@ -72,18 +84,34 @@ void SdlScreen::showMode(ScreenMode mode) {
   if (mode == ScreenMode::Graphics && !window_) openWindow();
 }
 
-void SdlScreen::openWindow() {
+void SdlScreen::checkDisplay() {
+  startVideo();
+}
+
+void SdlScreen::startVideo() {
+  if (videoStarted_) return;
   // Signals stay the program's own business, not turned into window-close events.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string drivers = asked && *asked ? asked : desktopDrivers();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw DisplayUnavailable{sdlError("cannot start the SDL video")};
+    throw DisplayUnavailable{"tried the SDL video driver " + drivers + ": " + SDL_GetError()};
   }
   videoStarted_ = true;
-  // A headless driver has a plain memory framebuffer of its own; the default would emulate
-  // it with a GL renderer that such a setting rarely has.
+}
+
+void SdlScreen::openWindow() {
+  startVideo();
   headless_ = headlessDriver();
-  if (headless_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A 640 x 480 picture needs no GL: the window surface is drawn by the driver itself (shared
+  // memory under X11), where SDL would otherwise emulate it with a GL renderer that maps a
+  // whole software GL stack under a software X server. A user who wants a renderer names one
+  // in SDL_RENDER_DRIVER (or sets SDL_FRAMEBUFFER_ACCELERATION).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* renderDriver = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool rendererAsked = renderDriver && *renderDriver && !headless_;
 
   const int scale = windowScale();
   window_ = SDL_CreateWindow("TALVOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -103,9 +131,7 @@ void SdlScreen::openWindow() {
   }
   SDL_FillRect(image_, nullptr, 0);
 
-  Uint32 flags = headless_ ? SDL_RENDERER_SOFTWARE : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, flags);
-  if (!renderer_ && flags == 0) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (rendererAsked) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);

@@ -30,6 +30,8 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // Opens the window at the first switch to graphics; throws DisplayUnavailable when SDL
   // has no video or no window for us. The window stays open on the text screen.
   void showMode(ScreenMode mode) override;
+  // Starts SDL's video, which fails when there is no display to reach.
+  void checkDisplay() override;
   void present(const Framebuffer& frame) override;
 
   std::string pollKey() override;
@@ -55,6 +57,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   static std::vector<std::string> keysFromEvent(const SDL_Event& event);
 
  private:
+  void startVideo();
   void openWindow();
   void closeWindow();
   void handle(const SDL_Event& event);

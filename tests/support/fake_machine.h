@@ -74,7 +74,9 @@ class FakeMachine : public Clock,
   }
 
   void showMode(ScreenMode) override {}
-  bool runInteractive() override { return true; }
+  bool startInteractive(const std::string&) override { return true; }
+  bool finished() override { return true; }
+  void waitUntilFinished() override {}
 
   double now = 0;
   double timeOfDayAtZero = 12 * 3600;

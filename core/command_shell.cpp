@@ -1,0 +1,62 @@
+#include "core/command_shell.h"
+
+#include "screen/status_display.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr const char* kShellBanner = "TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR ";
+// How often the program looks whether the shell has ended; the window is served meanwhile.
+constexpr double kShellCheck = 0.25;
+
+// Keys typed into the window while the shell runs were meant for no one: the shell reads the
+// terminal, and the next prompt must not find them.
+void dropWindowKeys(Console& console) {
+  while (!console.pollKey().empty()) {
+  }
+}
+
+void waitForShell(Program& program) {
+  Shell& shell = program.machine.shell;
+  Console& console = program.console;
+  while (!shell.finished()) {
+    try {
+      program.machine.clock.wait(kShellCheck);
+    } catch (const StopRequest&) {
+      // The window was closed: the program ends, but not under the shell's feet.
+      console.printLine("TALVOR ENDS WHEN THE COMMAND SHELL ENDS");
+      try {
+        program.machine.clock.wait(0);  // shows the line, then reports the close again
+      } catch (const StopRequest&) {
+      }
+      shell.waitUntilFinished();
+      throw;
+    }
+    dropWindowKeys(console);
+  }
+}
+
+}  // namespace
+
+void commandShell(Program& program) {
+  Console& console = program.console;
+  console.setTextScreen();
+  console.printLine(kShellBanner);
+  if (program.machine.shell.startInteractive(kShellBanner)) {
+    console.printLine("THE COMMAND SHELL RUNS IN THE TERMINAL THAT STARTED TALVOR");
+    waitForShell(program);
+  } else {
+    console.printLine("NO TERMINAL FOR THE COMMAND SHELL");
+    console.pauseOrKey(2);
+  }
+  console.setGraphicsScreen();
+  console.clearScreen();
+  // As a clearing refresh, so that the clocks come back at once with the rest.
+  program.display.clearFirst = 1;
+  refreshDisplay(program);
+  program.display.clearFirst = 0;
+  program.loop.helpRedraw = true;
+}
+
+}  // namespace talvor
