@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/command_line.h"
 #include "state/program.h"
 
 namespace talvor {

@@ -18,12 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <limits>
 #include <string>
-#include <vector>
 
-#include "core/command_line.h"
 #include "sim/receiver.h"
 
 namespace {
@@ -93,39 +90,44 @@ void writeLog(const std::string& text, double t) {
   }
 }
 
+// The emulator shares no code with the program, its command line included.
+constexpr const char* kUsage =
+    "usage: talvor-sim [OPTION]... [R8A|R8B]\n"
+    "The receiver emulator (R8B unless told otherwise) on a pseudo-terminal: prints the\n"
+    "device to give talvor (--port), serves it until interrupted and logs each command it\n"
+    "acts on to standard error.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   sim::Model model = sim::Model::R8B;
-  bool help = false;
-  bool version = false;
-  const std::vector<talvor::OptionRow> rows = {
-      {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
-      {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
-  };
-  std::vector<std::string> operands;
-  std::string error;
-  bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
-  if (ok && (operands.size() > 1 ||
-             (operands.size() == 1 && operands[0] != "R8A" && operands[0] != "R8B"))) {
-    ok = false;
-    error = "unexpected argument " + operands.back() + " (the model is R8A or R8B)";
-  }
-  const talvor::ProgramUsage usage{
-      "talvor-sim", "[OPTION]... [R8A|R8B]",
-      "The receiver emulator (R8B unless told otherwise) on a pseudo-terminal: prints the\n"
-      "device to give talvor (--port), serves it until interrupted and logs each command it\n"
-      "acts on to standard error.",
-      ""};
-  switch (talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)) {
-    case talvor::CommandLineOutcome::ExitSuccess:
+  std::string modelName;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--help") {
+      std::printf("%s", kUsage);
       return 0;
-    case talvor::CommandLineOutcome::ExitUsage:
+    }
+    if (argument == "--version") {
+      std::printf("talvor-sim %s\n", TALVOR_VERSION);
+      return 0;
+    }
+    std::string error;
+    if (argument.size() > 1 && argument[0] == '-') {
+      error = "unknown option " + argument.substr(0, argument.find('='));
+    } else if ((argument != "R8A" && argument != "R8B") || !modelName.empty()) {
+      error = "unexpected argument " + argument + " (the model is R8A or R8B)";
+    }
+    if (!error.empty()) {
+      std::fprintf(stderr, "talvor-sim: %s\n%s", error.c_str(), kUsage);
       return 2;
-    case talvor::CommandLineOutcome::Run:
-      break;
+    }
+    modelName = argument;
   }
-  if (operands.size() == 1 && operands[0] == "R8A") model = sim::Model::R8A;
+  if (modelName == "R8A") model = sim::Model::R8A;
 
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
