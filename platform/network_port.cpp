@@ -16,6 +16,7 @@ NetworkPort::Client* NetworkPort::find(int client) {
 bool NetworkPort::addClient(int client) {
   if (clients_.size() >= kMaxClients) return false;
   clients_[client] = Client{};
+  ++promptWakeups_;
   return true;
 }
 
@@ -54,7 +55,7 @@ void NetworkPort::offer(int client) {
     if (!state) return;
     state->busy = false;
     if (!taken) {
-      ++linesHeld_;
+      ++promptWakeups_;
       return;
     }
     state->lines.erase(state->lines.begin());

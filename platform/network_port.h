@@ -27,9 +27,9 @@ class NetworkPort {
 
   void setHandler(NetworkLineHandler* handler) { handler_ = handler; }
   bool hasClients() const { return !clients_.empty(); }
-  // How many lines have been kept back so far; a wait ends when it grows, so that the prompt
-  // takes a held line at once.
-  unsigned long linesHeld() const { return linesHeld_; }
+  // How often the prompt has had a reason to look at the port: a line kept back for it, a
+  // client come (whose presence shortens the status refresh). A wait ends when it grows.
+  unsigned long promptWakeups() const { return promptWakeups_; }
   std::vector<int> clientIds() const;
 
   // Accepts, reads and writes what can be without waiting, and offers complete lines.
@@ -70,7 +70,7 @@ class NetworkPort {
   void offer(int client);
 
   NetworkLineHandler* handler_ = nullptr;
-  unsigned long linesHeld_ = 0;
+  unsigned long promptWakeups_ = 0;
   std::map<int, Client> clients_;
 };
 

@@ -105,7 +105,7 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
   // look would wait out the whole wait.
   const unsigned long keysBefore = pump_.keysArrived();
   const unsigned long bytesBefore = serial_.bytesArrived();
-  const unsigned long heldBefore = network_ ? network_->linesHeld() : 0;
+  const unsigned long wakeupsBefore = network_ ? network_->promptWakeups() : 0;
   // A device that hung up (the emulator ended, an adapter was pulled) stays readable for
   // poll() for ever; the rest of this wait sleeps without it.
   bool serialHungUp = false;
@@ -117,7 +117,7 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     if (network_) network_->service();
     if (wakeOnInput && (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore))
       return;
-    if (wakeOnInput && network_ && network_->linesHeld() != heldBefore) return;
+    if (wakeOnInput && network_ && network_->promptWakeups() != wakeupsBefore) return;
     double remaining = until - elapsed();
     if (remaining <= 0) return;
     std::vector<pollfd> fds;

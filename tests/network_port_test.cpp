@@ -105,9 +105,10 @@ TEST(NetworkPort, HeldLinesKeepTheirOrderUntilOfferedAgain) {
   port.setHandler(&echo);
   port.connect(1);
   echo.holdSets = true;
+  const unsigned long wakeups = port.promptWakeups();
   port.send(1, "f\nF 7074000\nm\n");
   EXPECT_EQ(port.delivered[1], "<f>\n");
-  EXPECT_EQ(port.linesHeld(), 1u);
+  EXPECT_EQ(port.promptWakeups(), wakeups + 1);
   echo.holdSets = false;
   port.offerHeldLines();
   EXPECT_EQ(port.delivered[1], "<f>\n<F 7074000>\n<m>\n");

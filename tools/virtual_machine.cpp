@@ -29,11 +29,11 @@ void VirtualMachine::wait(double seconds) {
   const double target = waitTarget(now_, seconds);
   const unsigned long keysBefore = keysArrived_;
   const unsigned long bytesBefore = bytesArrived_;
-  const unsigned long heldBefore = network_.linesHeld();
+  const unsigned long wakeupsBefore = network_.promptWakeups();
   for (;;) {
     network_.service();
     if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
-    if (network_.linesHeld() != heldBefore) return;
+    if (network_.promptWakeups() != wakeupsBefore) return;
     if (now_ >= target) return;
     double next = std::min(target, nextEvent());
     if (next > deadline_) {
