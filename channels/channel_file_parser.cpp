@@ -1,10 +1,10 @@
 #include "channels/channel_file_parser.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "channels/byte_form.h"
+#include "channels/channel_number.h"
 #include "radio/controls.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -12,8 +12,6 @@
 namespace talvor {
 
 namespace {
-
-constexpr int kHighestChannel = 999;
 
 // The texts a field is tested for, in order; the last one it contains wins.
 std::string mapByContainment(const std::string& field, std::initializer_list<const char*> tests) {
@@ -31,18 +29,19 @@ std::string mapAgc(const std::string& field) {
   return result;
 }
 
-// A header keeps its "CH"; any other channel becomes the last 3 characters of its number.
+// A header keeps its "CH"; any other channel, its blanks trimmed, must be digits alone: a
+// number followed by anything else (a CR and a command) would reach the receiver with it.
 bool channelField(const std::string& field, std::string& channel) {
   const std::string text = upperCased(field);
-  const float value = textToNumber(text);
-  if (contains(text, "CH") && value == 0) {
+  if (contains(text, "CH") && textToNumber(text) == 0) {
     channel = text;
     return true;
   }
   // The receiver has no other channels, and such a number would not survive being cut to 3
   // characters (1234 would store channel 234).
-  if (value < 0 || value > kHighestChannel || value != std::floor(value)) return false;
-  const std::string number = numberToText(value);
+  const std::string digits = trimBlanks(text);
+  if (!isChannelNumber(digits)) return false;
+  const std::string number = numberToText(textToNumber(digits));
   channel = number.size() > 3 ? number.substr(number.size() - 3) : number;
   return true;
 }

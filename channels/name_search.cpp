@@ -1,6 +1,7 @@
 #include "channels/name_search.h"
 
 #include "channels/backup.h"
+#include "channels/channel_number.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
 #include "screen/line_editor.h"
@@ -55,7 +56,8 @@ std::vector<NamedChannel> namedChannels(const std::string& contents) {
     }
     if (commas < kCommasBeforeName) continue;
     NamedChannel named{itemText(line.substr(0, firstComma)), itemText(line.substr(comma + 1))};
-    if (named.channel == "CH") continue;
+    // Only a channel number may follow the "C": anything else would go to the receiver with it.
+    if (!isChannelNumber(named.channel)) continue;
     found.push_back(std::move(named));
   }
   return found;

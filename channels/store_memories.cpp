@@ -34,7 +34,7 @@ void storeChannel(Program& program, const ChannelRecord& channel, bool& storeSta
     link.SSLEEP(kQuerySettle);
   }
   for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
-  const std::string name = upperCased(channel.nameText.substr(0, kNameLength));
+  const std::string name = upperCased(withoutControlBytes(channel.nameText).substr(0, kNameLength));
   // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
   // shift every later channel of the store.
   for (char c : name) sendByte(link, c == kPassedOver ? ' ' : c, gap);

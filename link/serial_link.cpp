@@ -48,7 +48,12 @@ bool SerialLink::transmit(const std::string& bytes) {
 }
 
 bool SerialLink::sendCommand(const std::string& text) {
-  return transmit(text + '\r');
+  // A command is one line of text: a control byte inside it (from a file, say) would end it
+  // early or act on the receiver as a command of its own.
+  std::string line;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) line += c;
+  return transmit(line + '\r');
 }
 
 bool SerialLink::sendRaw(const std::string& bytes) {

@@ -295,14 +295,15 @@ TEST(MemoryChannels, GarbageLinesArePassedOver) {
   file += "8,,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,9.58,NOUNITS\r\n";  // empty units, not first
   file += "1234,M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,9.58,BIG\r\n";
   file += simpleLine(2, "7.1", "TWO");
-  file += "9,M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,9.58,\x01\x7f\r\n";  // DEL would end the name
+  // A control byte is dropped from the name; DEL would end it and becomes a blank.
+  file += "9,M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,9.58,\x01\x7f\r\n";
   const ScriptResult result = runScript(storeMem("JUNK.TXT"), {{"JUNK.TXT", file}});
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   const std::vector<std::string> sent = sentBesidesReports(result.out);
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent[sent.size() - 2], "> BS 2");
   EXPECT_EQ(sent.back(),
-            "> " + k71 + "TWO    <7f>" + k958 + "FOUR   <7f><7f><7f><7f>" + k958 + "<01>      }");
+            "> " + k71 + "TWO    <7f>" + k958 + "FOUR   <7f><7f><7f><7f>" + k958 + "       }");
   const std::vector<std::string> sorted = linesOf(fileIn(result, "JUNK.TXT"));
   ASSERT_EQ(sorted.size(), 4u);
   EXPECT_EQ(sorted[1].substr(0, 4), " 2 ,");
@@ -360,6 +361,24 @@ TEST(MemoryChannels, GoFindsNamesAndEqualsContinuesAfterTheLastHit) {
     notFound = notFound || line.rfind("20|            STRING NOT FOUND", 0) == 0;
   EXPECT_TRUE(notFound);
   EXPECT_NE(lastRow(result.out, 21).find("<=> CONTINUES SEARCH FOR \"ZZZ\""), std::string::npos);
+}
+
+TEST(MemoryChannels, GoSendsNothingButAChannelNumberFromTheFile) {
+  // Channel fields that carry more than a number are passed over: nothing of them may reach
+  // the receiver, above all not a CR and a command of their own.
+  const std::string file =
+      kHeader + "\r\n" +
+      "5\rPF, M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,  9.58000,BBC    \r\n"
+      "5\x1bPF, M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,  9.58000,BBC    \r\n"
+      "5 PF, M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,  9.58000,BBC    \r\n"
+      " 3 , M, OFF,    OFF,   OFF,F  ,NONE,  OFF,1  ,AM  ,6.0,  9.58000,BBC    \r\n";
+  const ScriptResult result =
+      runScript(std::string(kStartUp) + "line GO BBC\nrun 1\nline =\nrun 1\nsent\n",
+                {{"R8BACKUP.SAV", file}});
+  ASSERT_EQ(result.status, 0) << result.out;
+  EXPECT_EQ(recalls(result.out), (std::vector<std::string>{"C3", "C3"}));
+  for (const std::string& line : linesOf(sentLines(result.out)))
+    EXPECT_EQ(line.find("PF"), std::string::npos) << line;
 }
 
 TEST(MemoryChannels, GoWithoutBackupFileSaysSo) {

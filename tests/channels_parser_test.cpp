@@ -40,8 +40,10 @@ TEST(PARSER2, NormalisesFieldsByWhatTheyContain) {
   const std::vector<Case> cases = {
       {1, "005", &ChannelRecord::channelText, " 5"},
       {1, "123", &ChannelRecord::channelText, "123"},
-      {1, "", &ChannelRecord::channelText, " 0"},
-      {1, "7.0", &ChannelRecord::channelText, " 7"},
+      {1, " 255", &ChannelRecord::channelText, "255"},
+      {1, "  5", &ChannelRecord::channelText, " 5"},
+      {1, " 3 ", &ChannelRecord::channelText, " 3"},
+      {1, "0000999", &ChannelRecord::channelText, "999"},
       {2, " k", &ChannelRecord::units, "K"},
       {2, "MK", &ChannelRecord::units, "K"},  // the later test wins
       {2, "", &ChannelRecord::units, ""},
@@ -89,10 +91,16 @@ TEST(PARSER2, RefusesLinesOfAnotherShape) {
       withField(12, "123.45"),
       withField(12, "99.999999"),  // rounds to 100
       withField(12, "1E9"),
-      withField(12, "-5"),  // the byte form has no sign
+      withField(12, "-5"),   // the byte form has no sign
       withField(1, "1234"),  // would be cut to channel 234
       withField(1, "-1"),
       withField(1, "5.5"),
+      // Only digits: anything after the number would go to the receiver with it.
+      withField(1, ""),
+      withField(1, "7.0"),
+      withField(1, "5\rPF"),
+      withField(1, "5 PF"),
+      withField(1, "5\x1b"),
       std::string(10000, 'X'),
       std::string(10000, ','),
       std::string("\x01\xff\x00,\x80,,,,,,,,,,,", 16),
@@ -118,9 +126,8 @@ TEST(PARSER2, EmptySecondFieldIsAChannelLineAndAHeaderIsNot) {
   EXPECT_EQ(PARSER2(kChannelHeader, r), 12);
   EXPECT_EQ(r.channelText, " CH");
   EXPECT_FALSE(isChannelLine(12, r));
-  // A number before "CH" makes it a channel.
-  EXPECT_EQ(PARSER2(withField(1, "5CH"), r), 12);
-  EXPECT_TRUE(isChannelLine(12, r));
+  // A number before "CH" makes it neither a header nor a channel.
+  EXPECT_EQ(PARSER2(withField(1, "5CH"), r), 0);
 }
 
 TEST(ChannelLines, SortedLayoutReadsBackTheSame) {

@@ -177,6 +177,12 @@ TEST_F(LinkTest, CommandsEndInACarriageReturnAndRawBytesGoAsTheyAre) {
   EXPECT_EQ(fake.sent, "AF\r\x7f}");
 }
 
+TEST_F(LinkTest, ACommandTextCarriesNoControlBytes) {
+  // A CR inside the text would end the command early and send the rest as another.
+  link.sendCommand(std::string("C5\rPF\n\x00\x7f\x1b", 10));
+  EXPECT_EQ(fake.sent, "C5PF\r");
+}
+
 TEST_F(LinkTest, ACommandHeldBackByCtsIsDroppedAfterTwoSeconds) {
   console.setGraphicsScreen();
   fake.ctsHeld = true;

@@ -15,4 +15,11 @@ std::string trimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string withoutControlBytes(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32) kept += c;
+  return kept;
+}
+
 }  // namespace talvor

@@ -24,4 +24,8 @@ inline bool contains(std::string_view text, std::string_view part) {
 // The text without leading and trailing blanks (spaces only).
 std::string trimBlanks(const std::string& text);
 
+// The text without bytes below 32: in a file's text they would reach the receiver as control
+// bytes (a CR ends a command early and lets the rest act as another).
+std::string withoutControlBytes(const std::string& text);
+
 }  // namespace talvor
