@@ -9,6 +9,9 @@
 namespace talvor {
 
 namespace {
+
+// More than anyone types ahead; a stuck key must not grow the queue for ever.
+constexpr std::size_t kKeptKeysLimit = 256;
 constexpr int kCursorColour = 7;
 constexpr double kKeyPoll = 0.02;
 
@@ -85,11 +88,27 @@ void Console::blankRow(int row) {
 }
 
 std::string Console::pollKey() {
-  return machine_.keyboard.pollKey();
+  if (keptKeys_.empty()) return machine_.keyboard.pollKey();
+  std::string key = keptKeys_.front();
+  keptKeys_.pop_front();
+  return key;
 }
 
 bool Console::keyWaiting() {
-  return machine_.keyboard.keyWaiting();
+  return !keptKeys_.empty() || machine_.keyboard.keyWaiting();
+}
+
+bool Console::escapeTyped() {
+  bool escape = false;
+  for (std::string key = machine_.keyboard.pollKey(); !key.empty();
+       key = machine_.keyboard.pollKey()) {
+    if (key.size() == 1 && key[0] == keys::kEsc && !escape) {
+      escape = true;
+    } else if (keptKeys_.size() < kKeptKeysLimit) {
+      keptKeys_.push_back(key);
+    }
+  }
+  return escape;
 }
 
 std::string Console::editLine(const std::string& prompt) {
@@ -158,7 +177,7 @@ std::string Console::promptLine(const std::string& prompt) {
 
 void Console::pauseOrKey(int seconds) {
   const double until = clock().elapsed() + seconds;
-  while (!keyWaiting()) {
+  while (!machine_.keyboard.keyWaiting()) {
     double remaining = until - clock().elapsed();
     if (remaining <= 1e-9) break;
     clock().wait(remaining);

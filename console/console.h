@@ -2,6 +2,7 @@
 // modes, text by row and column, formatted numbers, blanking, keys, prompted input, lines.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/machine.h"
@@ -29,14 +30,19 @@ class Console {
   void printAt(int row, int column, const std::string& text);
   void blankRow(int row);
 
+  // Keys set aside by escapeTyped come first, in the order they were typed.
   std::string pollKey();
   bool keyWaiting();
+  // For waits that Esc gives up: true when an Esc was typed, which is taken. Every other key
+  // typed meanwhile is set aside for the next reader, so that a command typed ahead is kept.
+  bool escapeTyped();
   // One line, leading and trailing blanks removed, quotes taken off; a comma outside quotes
   // asks again after "Redo from start".
   std::string promptLine(const std::string& prompt);
   // One line exactly as typed.
   std::string promptRawLine(const std::string& prompt);
-  // Waits the seconds or until a key is pressed; the key stays for the next reader.
+  // Waits the seconds or until a key is pressed; the key stays for the next reader. Keys set
+  // aside before the pause do not cut it short.
   void pauseOrKey(int seconds);
 
   void drawLine(double x1, double y1, double x2, double y2, int colour);
@@ -62,6 +68,7 @@ class Console {
   int row_ = 1;
   int column_ = 1;
   bool cursorHidden_ = false;
+  std::deque<std::string> keptKeys_;
 };
 
 }  // namespace talvor

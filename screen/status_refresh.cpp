@@ -7,15 +7,6 @@ namespace talvor {
 
 namespace {
 
-// Keys typed while the receiver does not answer are meant for the message; true on Esc.
-bool escapePressed(Console& console) {
-  bool escape = false;
-  for (std::string key = console.pollKey(); !key.empty(); key = console.pollKey()) {
-    if (key.size() == 1 && key[0] == keys::kEsc) escape = true;
-  }
-  return escape;
-}
-
 // Leaves the display as the last valid report drew it; a screen that was to be cleared is
 // cleared and redrawn from that report, so that no other mode's screen stays behind. With no
 // report yet there are no settings to show, only the empty frame.
@@ -67,8 +58,9 @@ bool REFRESH(Program& program) {
       if (withHint) console.printAt(22, 12, linkHint(program));
       messageShown = true;
     }
-    // Until the message is up, keys belong to whoever reads the keyboard next.
-    if (messageShown && escapePressed(console)) {
+    // Until the message is up, keys belong to whoever reads the keyboard next; while it is up
+    // only the Esc that gives up the wait is taken, the rest are kept for the prompt.
+    if (messageShown && console.escapeTyped()) {
       blankMessage();
       abandonRefresh(program);
       return false;
