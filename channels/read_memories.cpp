@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "radio/status_report.h"
 #include "screen/line_editor.h"
+#include "text/file_items.h"
 #include "text/numbers.h"
 
 namespace talvor {
@@ -100,6 +101,26 @@ bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float&
   return true;
 }
 
+namespace {
+
+// Shows why the file was not replaced, for 2 s; the working mark goes.
+void endWithMessage(Console& console, const std::string& message) {
+  console.printAt(22, 12, message);
+  console.pauseOrKey(2);
+  console.printAt(21, 12, std::string(8, ' '));
+}
+
+// The range bound to the model's channels: no request goes past its memory, so a mistyped
+// upper channel cannot start hours of blocks.
+void boundToMemory(double highest, double& value, std::string& text) {
+  const double bounded = value < 0 ? 0 : (value > highest ? highest : value);
+  if (bounded == value) return;
+  value = bounded;
+  text = numberToText(static_cast<float>(value));
+}
+
+}  // namespace
+
 void readMemories(Program& program, std::string lowerText, std::string upperText,
                   std::string outputName) {
   Console& console = program.console;
@@ -117,8 +138,11 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   console.printAt(21, 12, " WORKING");
 
   // Whole numbers in double precision, so that any range is walked to its end.
-  const double lo = textToNumber(lowerText);
-  const double hi = textToNumber(upperText);
+  const double highest = highestChannel(program.options.model);
+  double lo = textToNumber(lowerText);
+  double hi = textToNumber(upperText);
+  boundToMemory(highest, lo, lowerText);
+  boundToMemory(highest, hi, upperText);
   double first = lo;
   double last = hi;
   if (hi - lo >= kBlockSize) {
@@ -128,12 +152,16 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
 
   std::string file;
   int lineCount = 0;
-  bool answered = false;
   for (;;) {
     link.sendCommand("BR" + lowerText + "," + upperText);
     link.DEEPSLP(kSlowSettle);
     const std::vector<std::string> records = collectReply(link);
-    answered = answered || !records.empty();
+    // Every block lies in the memory, so a silent one is a receiver lost during the read: a
+    // file with the channels up to there in place of the last backup would lose the rest.
+    if (records.empty())
+      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+                                         std::to_string(static_cast<long>(first)) + "- " +
+                                         outputName + " NOT WRITTEN");
     for (std::size_t r = 0; r < records.size(); ++r) {
       ChannelRecord channel = workingChannel(program);
       float frequencyMhz = 0;
@@ -147,19 +175,21 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
                         backupLine(first + static_cast<double>(r), channel, frequencyMhz));
     }
     if (last >= hi || !(last + 1 > last)) break;
+    // Between blocks Esc stops the read; other keys wait for the prompt.
+    if (console.escapeTyped())
+      return endWithMessage(console, "STOPPED- " + outputName + " NOT WRITTEN");
     first = last + 1;
     last = std::min(first + kBlockSize - 1, hi);
     lowerText = numberToText(static_cast<float>(first));
     upperText = numberToText(static_cast<float>(last));
   }
 
-  // A receiver that answered no request at all is off or not connected: an empty file in
-  // place of the last backup would lose every channel in it.
-  if (!answered) {
-    console.printAt(22, 12, "NO ANSWER FROM RADIO- " + outputName + " NOT WRITTEN");
-    console.pauseOrKey(2);
-    console.printAt(21, 12, std::string(8, ' '));
-    return;
+  // A receiver whose memory lost its battery answers every channel as empty: an empty file
+  // in place of the last backup would lose every channel in it.
+  if (lineCount == 0) {
+    const bool exists = FILEXIST(outputName) == 1;
+    return endWithMessage(console, "NO STORED CHANNELS IN RADIO- " + outputName +
+                                       (exists ? " KEPT" : " NOT WRITTEN"));
   }
   // The old file stays whole until the new one is complete.
   if (!replaceFile(outputName, file)) {

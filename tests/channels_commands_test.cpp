@@ -179,14 +179,17 @@ TEST(MemoryChannels, BackupOfAnR8aEndsAtChannel439AndAsksBeforeOverwriting) {
   EXPECT_TRUE(blockRequests(refused.out).empty());
   EXPECT_EQ(fileIn(refused, "R8BACKUP.SAV"), old);
 
-  const ScriptResult done = runScript(std::string(kStartUp) +
-                                          "line BACKUP\nrun 0.5\nline Y\n"
-                                          "run 80\nsent\n",
-                                      {{"R8BACKUP.SAV", old}});
+  std::string watch;
+  for (int i = 0; i < 80; ++i) watch += "run 1\nrow 22\n";
+  const ScriptResult done =
+      runScript(std::string(kStartUp) + "line BACKUP\nrun 0.5\nline Y\n" + watch + "sent\n",
+                {{"R8BACKUP.SAV", old}});
   ASSERT_EQ(done.status, 0) << done.out;
   EXPECT_EQ(blockRequests(done.out), expectedRequests(439));
-  // Every memory is empty: no channel line and no header.
-  EXPECT_EQ(fileIn(done, "R8BACKUP.SAV"), "");
+  // Every memory is empty, as after a lost memory battery: the only backup is kept.
+  EXPECT_EQ(fileIn(done, "R8BACKUP.SAV"), old);
+  EXPECT_NE(done.out.find("22|           NO STORED CHANNELS IN RADIO- R8BACKUP.SAV KEPT "),
+            std::string::npos);
 }
 
 TEST(MemoryChannels, InterruptedBackupLeavesTheOldFileWhole) {
@@ -220,6 +223,28 @@ TEST(MemoryChannels, ReadMemAsksForTheRangeAndTheFile) {
   EXPECT_NE(result.out.find("LOWER CHANNEL>"), std::string::npos);
   EXPECT_NE(result.out.find("UPPER CHANNEL>"), std::string::npos);
   EXPECT_NE(result.out.find("NAME OF OUTPUT FILE>"), std::string::npos);
+}
+
+TEST(MemoryChannels, ReadMemAsksNothingPastTheModelsLastChannel) {
+  struct Case {
+    const char* config;
+    const char* lower;
+    const char* upper;
+    std::vector<std::string> requests;
+  };
+  const std::vector<Case> cases = {
+      {"COM1\r\n0,note\r\nR8B\r\nLOCAL\r\n", "990", "99999", {"BR990, 999"}},
+      {"COM1\r\n0,note\r\nR8A\r\nLOCAL\r\n", "-5", "3", {"BR 0,3"}},
+      {"COM1\r\n0,note\r\nR8A\r\nLOCAL\r\n", "435", "1E9", {"BR435, 439"}},
+  };
+  for (const Case& c : cases) {
+    const ScriptResult result =
+        runScript(std::string(kStartUp) + "line READ MEM\nrun 0.5\nline " + c.lower + "\nline " +
+                      c.upper + "\nline OUT.SAV\nrun 5\nsent\n",
+                  {{"TALVOR.CFG", c.config}});
+    ASSERT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(blockRequests(result.out), c.requests) << c.lower << " " << c.upper;
+  }
 }
 
 std::string simpleLine(int channel, const std::string& frequency, const std::string& name) {
