@@ -13,15 +13,7 @@ namespace talvor {
 void backupMemories(Program& program) {
   std::string& backupFlag = program.loop.backupFlag;
   backupFlag = "NO";
-  if (FILEXIST(kBackupFile) == 1) {
-    for (;;) {
-      const std::string answer =
-          INNER(program, "DO YOU REALLY WANT TO OVERWRITE FILE R8BACKUP.SAV (Y/N)?>", 21, 12);
-      program.console.blankRow(21);
-      if (answer == "N") return;
-      if (answer == "Y") break;
-    }
-  }
+  if (FILEXIST(kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile)) return;
   backupFlag = "YES";
   readMemories(program, "000", std::to_string(highestChannel(program.options.model)), kBackupFile);
   backupFlag = "NO";

@@ -10,6 +10,7 @@
 #include "screen/line_editor.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -110,6 +111,13 @@ void endWithMessage(Console& console, const std::string& message) {
   console.printAt(21, 12, std::string(8, ' '));
 }
 
+// The configuration and the S-unit calibration, which a memory read must not replace.
+bool isProgramFile(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string base = upperCased(slash == std::string::npos ? name : name.substr(slash + 1));
+  return base == "TALVOR.CFG" || base == "SUNITS.R8A";
+}
+
 // The range bound to the model's channels: no request goes past its memory, so a mistyped
 // upper channel cannot start hours of blocks.
 void boundToMemory(double highest, double& value, std::string& text) {
@@ -121,6 +129,16 @@ void boundToMemory(double highest, double& value, std::string& text) {
 
 }  // namespace
 
+bool confirmOverwrite(Program& program, const std::string& name) {
+  for (;;) {
+    const std::string answer =
+        INNER(program, "DO YOU REALLY WANT TO OVERWRITE FILE " + name + " (Y/N)?>", 21, 12);
+    program.console.blankRow(21);
+    if (answer == "N") return false;
+    if (answer == "Y") return true;
+  }
+}
+
 void readMemories(Program& program, std::string lowerText, std::string upperText,
                   std::string outputName) {
   Console& console = program.console;
@@ -128,11 +146,21 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   if (program.loop.backupFlag != "YES") {
     lowerText = askAt21(program, "LOWER CHANNEL>");
     upperText = askAt21(program, "UPPER CHANNEL>");
-    outputName = INNER(program, "NAME OF OUTPUT FILE>", 21, 12);
-    if (outputName.empty()) {
+    for (;;) {
+      outputName = INNER(program, "NAME OF OUTPUT FILE>", 21, 12);
+      if (outputName.empty()) {
+        console.blankRow(21);
+        return;
+      }
+      outputName = matchFileName(outputName);
+      if (!isProgramFile(outputName)) break;
       console.blankRow(21);
-      return;
+      console.printAt(22, 12, outputName + " IS A FILE OF THE PROGRAM- CHOOSE ANOTHER NAME");
+      console.pauseOrKey(2);
+      console.blankRow(22);
     }
+    console.blankRow(21);
+    if (FILEXIST(outputName) == 1 && !confirmOverwrite(program, outputName)) return;
   }
   console.blankRow(21);
   console.printAt(21, 12, " WORKING");

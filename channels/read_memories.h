@@ -14,6 +14,10 @@ inline constexpr std::size_t kMemoryRecordBytes = 14;  // seven setting bytes, s
 // MHz and its name; false for an empty channel. The channel number is not part of it.
 bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float& frequencyMhz);
 
+// Asks "DO YOU REALLY WANT TO OVERWRITE FILE <name> (Y/N)?>" until the answer is Y or N;
+// true for Y.
+bool confirmOverwrite(Program& program, const std::string& name);
+
 // Reads the channels from `lowerText` to `upperText` in blocks of ten and writes them to
 // `outputName`. Unless program.loop.backupFlag is "YES" the three are asked for first.
 void readMemories(Program& program, std::string lowerText, std::string upperText,

@@ -247,6 +247,36 @@ TEST(MemoryChannels, ReadMemAsksNothingPastTheModelsLastChannel) {
   }
 }
 
+TEST(MemoryChannels, ReadMemAsksBeforeOverwritingAndRefusesTheProgramsFiles) {
+  const std::string old = "OLD CONTENTS\r\n";
+  const std::string start = std::string(kStartUp) + "line READ MEM\nrun 0.5\nline 5\nline 7\n";
+  const std::map<std::string, std::string> files = {
+      {"TALVOR.CFG", kR8B}, {"SUNITS.R8A", "S1,10\r\n"}, {"OUT.SAV", old}};
+  const ScriptResult refused = runScript(start +
+                                             "line talvor.cfg\nrun 0.5\nrow 22\nrun 2\n"
+                                             "line SUNITS.R8A\nrun 0.5\nrow 22\nrun 2\n"
+                                             "line OUT.SAV\nrun 0.5\nrow 21\nline N\nrun 1\nsent\n",
+                                         files);
+  ASSERT_EQ(refused.status, 0) << refused.out;
+  EXPECT_NE(
+      refused.out.find("22|           TALVOR.CFG IS A FILE OF THE PROGRAM- CHOOSE ANOTHER NAME"),
+      std::string::npos)
+      << refused.out;
+  EXPECT_NE(
+      refused.out.find("22|           SUNITS.R8A IS A FILE OF THE PROGRAM- CHOOSE ANOTHER NAME"),
+      std::string::npos);
+  EXPECT_NE(lastRow(refused.out, 21).find("DO YOU REALLY WANT TO OVERWRITE FILE OUT.SAV (Y/N)?>"),
+            std::string::npos);
+  EXPECT_TRUE(blockRequests(refused.out).empty());
+  EXPECT_EQ(fileIn(refused, "OUT.SAV"), old);
+  EXPECT_EQ(fileIn(refused, "TALVOR.CFG"), kR8B);
+
+  const ScriptResult done =
+      runScript(start + "line OUT.SAV\nrun 0.5\nline Y\nrun 3\nsent\n", files);
+  ASSERT_EQ(done.status, 0) << done.out;
+  EXPECT_EQ(blockRequests(done.out), std::vector<std::string>{"BR5,7"});
+}
+
 std::string simpleLine(int channel, const std::string& frequency, const std::string& name) {
   return std::to_string(channel) + ",M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0," + frequency + "," + name +
          "\r\n";
