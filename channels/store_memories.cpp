@@ -112,7 +112,10 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   }
   // Each pass leaves the mark one column further on; it stands where the last pass left it.
   showWorking(program, columnAfter(start, sorted.passes - 1));
-  if (!replaceFile(name, sorted.text)) pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
+  // The sort drops lines (duplicates, lines it passes over): the operator's file as it was
+  // is kept beside it first, and without that copy the file is not rewritten.
+  if (!replaceFile(name + ".BAK", contents) || !replaceFile(name, sorted.text))
+    pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
   loadChannels(program, sorted.channels, storeStarted);
   console.printAt(21, 12, std::string(14, ' '));

@@ -318,6 +318,30 @@ TEST(MemoryChannels, StoreSortsTheFileAndPassesOverTheChannelsBetween) {
   EXPECT_EQ(rows21[2].substr(0, 20), "           WORKING  ");
 }
 
+TEST(MemoryChannels, StoreKeepsTheOriginalFileAndALoneCrEndsALine) {
+  // Two lines joined by a lone CR are two channels; the duplicate and the line the sort passes
+  // over are gone from the rewritten file but stay in the copy kept beside it.
+  const std::string file = simpleLine(7, "9.58", "SEVEN") + "not a channel\r\n" +
+                           "5,M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,7.1,FIVE\r" +
+                           simpleLine(4, "7.1", "FOUR") + simpleLine(7, "7.1", "LATER");
+  const std::string script =
+      storeMem("MINE.TXT") + "line STORE MEM\nrun 0.5\nline MINE.TXT\nrun 20\n";
+  const ScriptResult result = runScript(script, {{"MINE.TXT", file}});
+  ASSERT_EQ(result.status, 0) << result.out;
+  const std::vector<std::string> sorted = linesOf(fileIn(result, "MINE.TXT"));
+  ASSERT_EQ(sorted.size(), 4u);
+  EXPECT_EQ(sorted[1].substr(0, 4), " 4 ,");
+  EXPECT_EQ(sorted[2].substr(0, 4), " 5 ,");
+  EXPECT_EQ(sorted[3].substr(0, 4), " 7 ,");
+  EXPECT_NE(sorted[3].find("LATER"), std::string::npos);
+  // The second load kept the sorted file as it found it: each load replaces the copy.
+  EXPECT_EQ(fileIn(result, "MINE.TXT.BAK"), fileIn(result, "MINE.TXT"));
+
+  const ScriptResult once = runScript(storeMem("MINE.TXT"), {{"MINE.TXT", file}});
+  ASSERT_EQ(once.status, 0) << once.out;
+  EXPECT_EQ(fileIn(once, "MINE.TXT.BAK"), file);
+}
+
 TEST(MemoryChannels, FileNamesAreFoundWhateverTheirLetterCase) {
   // The typed name arrives upper-cased; the file on disk keeps its lower case.
   const ScriptResult result =

@@ -35,7 +35,7 @@ class ItemReader {
 // could be read whole into `contents`.
 bool readDataFile(const std::string& name, std::string& contents);
 
-// The lines of a text, split at LF with a CR before it dropped.
+// The lines of a text, each ended by CR LF, LF or a CR alone.
 std::vector<std::string> splitLines(const std::string& text);
 
 }  // namespace talvor
