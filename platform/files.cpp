@@ -60,13 +60,45 @@ bool readFile(const std::string& path, std::string& contents, long long limit) {
   return true;
 }
 
+namespace {
+// The file a path names: a symbolic link is followed to its target (which need not exist
+// yet), so that replacing the file leaves the link in place and updates what it points to.
+std::string resolvedTarget(const std::string& path) {
+  std::string target = path;
+  for (int depth = 0; depth < 16; ++depth) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    char link[4096];
+    const ssize_t n = ::readlink(target.c_str(), link, sizeof link - 1);
+    if (n <= 0) return target;
+    const std::string to(link, static_cast<std::size_t>(n));
+    const std::size_t slash = target.rfind('/');
+    target =
+        to.front() == '/' || slash == std::string::npos ? to : target.substr(0, slash + 1) + to;
+  }
+  return target;
+}
+}  // namespace
+
 bool replaceFile(const std::string& path, const std::string& contents) {
-  std::string temporary = path + ".tmp";
+  const std::string target = resolvedTarget(path);
+  // An existing file keeps its permission bits; one that may not be written is refused, as
+  // a folder that may not be written is (the rename would replace it all the same).
+  mode_t mode = 0644;
+  bool existed = false;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+    mode = st.st_mode & 07777;
+    existed = true;
+  }
+  std::string temporary = target + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (!ok || !renameOver(temporary, path)) {
+  if (!ok || !renameOver(temporary, target)) {
     ::unlink(temporary.c_str());
     return false;
   }

@@ -14,7 +14,9 @@ bool readFile(const std::string& path, std::string& contents,
               long long limit = 256LL * 1024 * 1024);
 
 // Writes `contents` to a temporary file beside `path`, flushes it to the disk and renames it
-// over `path`. The old file stays whole until the rename.
+// over `path`. The old file stays whole until the rename. A symbolic link is followed to its
+// target; an existing file keeps its permission bits, and one without write permission is
+// refused (false).
 bool replaceFile(const std::string& path, const std::string& contents);
 
 // Moves a finished temporary file over the target in one step (never delete, then rename).

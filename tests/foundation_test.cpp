@@ -97,6 +97,32 @@ TEST_F(InTempDirectory, ReplaceFileLeavesNoTemporaryAndKeepsOldOnFailure) {
   EXPECT_TRUE(fs::is_directory("ADIR"));
 }
 
+TEST_F(InTempDirectory, ReplaceFileKeepsWhatTheFileIs) {
+  // Through a symbolic link the target gets the new contents and the link stays a link.
+  ASSERT_TRUE(replaceFile("REAL.SAV", "old\r\n"));
+  fs::create_directory("SUB");
+  fs::create_symlink("../REAL.SAV", "SUB/LINK.SAV");
+  ASSERT_TRUE(replaceFile("SUB/LINK.SAV", "new\r\n"));
+  EXPECT_TRUE(fs::is_symlink("SUB/LINK.SAV"));
+  std::string contents;
+  ASSERT_TRUE(readFile("REAL.SAV", contents));
+  EXPECT_EQ(contents, "new\r\n");
+  EXPECT_FALSE(fs::exists("SUB/LINK.SAV.tmp"));
+
+  // The permission bits stay.
+  fs::permissions("REAL.SAV", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(replaceFile("REAL.SAV", "newer\r\n"));
+  EXPECT_EQ(fs::status("REAL.SAV").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  // A read-only file is refused and left as it was.
+  fs::permissions("REAL.SAV", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(replaceFile("REAL.SAV", "lost\r\n"));
+  ASSERT_TRUE(readFile("REAL.SAV", contents));
+  EXPECT_EQ(contents, "newer\r\n");
+  EXPECT_FALSE(fs::exists("REAL.SAV.tmp"));
+}
+
 struct ConfigCase {
   const char* file;  // nullptr: no TALVOR.CFG
   const char* portName;
