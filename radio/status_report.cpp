@@ -8,6 +8,8 @@ namespace talvor {
 
 namespace {
 
+constexpr std::size_t kReportLength = 35;
+
 // The report character at `position` (from 1); 0 past its end, which matches nothing.
 char characterAt(const std::string& report, std::size_t position) {
   return position >= 1 && position <= report.size() ? report[position - 1] : '\0';
@@ -64,7 +66,9 @@ void decodeMode(const std::string& report, std::string& mode) {
 }  // namespace
 
 bool isValidReport(const std::string& window) {
-  return window.size() >= 24 && window.compare(22, 2, "Hz") == 0;
+  // A shorter reply with "Hz" in place is a fragment, and every field after it would be read
+  // from the wrong characters.
+  return window.size() >= kReportLength && window.compare(22, 2, "Hz") == 0;
 }
 
 std::string reportCharacters(const std::string& report, std::size_t from, std::size_t count) {

@@ -11,7 +11,7 @@ namespace talvor {
 // Decodes the report in the window into RadioState and the report's texts.
 void decodeReport(Program& program);
 
-// True when the window holds a status report: characters 23-24 are "Hz".
+// True when the window holds a status report: all 35 characters, 23-24 being "Hz".
 bool isValidReport(const std::string& window);
 
 // `count` characters of the report from position `from` (counted from 1), filled with blanks

@@ -170,6 +170,17 @@ TEST_F(StatusTest, WaitingReportAfterLeftoversIsUsedWithoutAsking) {
   EXPECT_EQ(fake.pollKey(), "X");
 }
 
+TEST_F(StatusTest, AShortReplyWithHzInPlaceIsNoReport) {
+  // 24 characters with "Hz" at 23-24: the fields after it are missing, so it is asked again.
+  const std::string report = statusReport("2013=", "14.23456");
+  fake.incoming = report.substr(0, 24) + "\r\n";
+  fake.reply = statusReport("2013=", " 9.41000") + "\r\n";
+  fake.replyAt = 0.5;
+  EXPECT_TRUE(REFRESH(program));
+  EXPECT_EQ(fake.sent.substr(0, 3), "RA\r");
+  EXPECT_EQ(text(12, 21, 12), " 9.41000 MHz");
+}
+
 TEST_F(StatusTest, AsksEveryFifteenHundredthsUntilAReportComes) {
   const std::string report = statusReport("2013=");
   fake.reply = report + "\r\n";
