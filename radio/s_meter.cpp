@@ -4,7 +4,16 @@ namespace talvor {
 
 namespace {
 constexpr int kLastSUnitRow = 9;
+// The meter's text stands in columns 2 to 8, inside its frame; a longer line would cross the
+// frame, run into the status fields beside it and wrap onto the rows below.
+constexpr std::size_t kMeterWidth = 7;
+
+SMeterLines fitted(SMeterLines lines) {
+  if (lines.first.size() > kMeterWidth) lines.first.resize(kMeterWidth);
+  if (lines.second.size() > kMeterWidth) lines.second.resize(kMeterWidth);
+  return lines;
 }
+}  // namespace
 
 SMeterLines sMeterReading(const SUnitTable& table, int raw) {
   const float value = static_cast<float>(raw);
@@ -21,8 +30,8 @@ SMeterLines sMeterReading(const SUnitTable& table, int raw) {
     const float step = rawOf(i) - rawOf(i - 1);
     if (rawOf(i) - value > step / 2) row = i - 1;
   }
-  if (row <= kLastSUnitRow) return {std::string(7, ' '), "     S" + labelOf(row)};
-  return {"  " + labelOf(row) + " dB", "over S9"};
+  if (row <= kLastSUnitRow) return fitted({std::string(7, ' '), "     S" + labelOf(row)});
+  return fitted({"  " + labelOf(row) + " dB", "over S9"});
 }
 
 }  // namespace talvor

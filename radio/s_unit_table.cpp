@@ -4,6 +4,10 @@
 
 namespace talvor {
 
+namespace {
+constexpr std::size_t kLongestLabel = 7;
+}  // namespace
+
 void loadSUnitTable(SUnitTable& table) {
   static const SUnitTable kBuiltIn = {{{"1", 0},
                                        {"2", 1},
@@ -27,6 +31,8 @@ void loadSUnitTable(SUnitTable& table) {
   for (SUnitRow& row : table) {
     if (items.atEnd()) break;
     row.label = items.readText();
+    // No label can show more than the meter's width; a huge one would cost every draw.
+    if (row.label.size() > kLongestLabel) row.label.resize(kLongestLabel);
     if (items.atEnd()) break;
     row.raw = items.readNumber();
   }

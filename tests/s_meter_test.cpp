@@ -34,11 +34,16 @@ TEST_F(StatusTest, ReadingsAroundTheThresholds) {
     EXPECT_EQ(pixel(x, y), kFrameColour) << x << "," << y;
 }
 
-TEST_F(StatusTest, CalibrationLabelsAreShownAsTheyStand) {
+TEST_F(StatusTest, CalibrationLabelsAreShownAsTheyStandWithinTheFrame) {
   program.sUnits[8] = {"9+", 100};
   program.sUnits[9] = {"15", 120};
-  EXPECT_EQ(sMeterReading(program.sUnits, 100).second, "     S9+");
+  EXPECT_EQ(sMeterReading(program.sUnits, 100).second, "     S9");  // cut to the frame
   EXPECT_EQ(sMeterReading(program.sUnits, 119).first, "  15 dB");
+  // A label longer than the meter's columns is cut to them.
+  program.sUnits[7] = {std::string(100, '8'), 90};
+  program.sUnits[10] = {std::string(100, '2'), 147};
+  EXPECT_EQ(sMeterReading(program.sUnits, 90).second, "     S8");
+  EXPECT_EQ(sMeterReading(program.sUnits, 147).first, "  22222");
   // Raw values that do not rise: the first row at or above the value is taken as written.
   program.sUnits[2].raw = 200;
   EXPECT_EQ(sMeterReading(program.sUnits, 150).second, "     S3");
