@@ -161,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"COM3,5.5,x,R8B,L", "COM3", 3, "/dev/ttyS2", 5.5f, "R8B", "L"},
                       ConfigCase{"/dev/ttyUSB0\n-3.5\n", "/dev/ttyUSB0", 0, "/dev/ttyUSB0", -3.5f,
                                  "R8A", "LOCAL"},
-                      ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"}),
+                      ConfigCase{"COM4\nabc\n", "COM4", 4, "/dev/ttyS3", 0, "R8A", "LOCAL"},
+                      // Only COM1 to COM4 exactly name a port; the rest are refused at start.
+                      ConfigCase{"COM1.5\n", "COM1.5", 0, "/dev/ttyS-1", 0, "R8A", "LOCAL"},
+                      ConfigCase{"COM01\n", "COM01", 0, "/dev/ttyS-1", 0, "R8A", "LOCAL"},
+                      ConfigCase{"COM2X\n", "COM2X", 0, "/dev/ttyS-1", 0, "R8A", "LOCAL"}),
     CaseNumber());
 
 class LinkTest : public ::testing::Test {

@@ -68,12 +68,17 @@ TEST_P(ProgramRefusesToStart, WithOneLineAndStatusOne) {
   EXPECT_EQ(status, 1) << err;
   EXPECT_NE(err.find(c.expected), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefusesToStart,
     ::testing::Values(BadStart{"/nonexistent/ttyX", "offscreen", "/nonexistent/ttyX"},
                       BadStart{"COM7", "offscreen", "COM7"},
+                      BadStart{"COM1.5", "offscreen", "COM1.5"},
+                      // Shown escaped, never sent raw to the terminal.
+                      BadStart{"COM\x1b[2J\x07", "offscreen", "COM<1b>[2J<07>"},
+                      BadStart{"/dev/\x1b[2J", "offscreen", "/dev/<1b>[2J"},
                       BadStart{"emulator", "no-such-driver", "desktop session"}),
     CaseNumber());
 
