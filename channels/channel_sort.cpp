@@ -78,23 +78,35 @@ SortedChannelFile sortChannelFile(const std::string& contents,
   };
 
   // The lines the first pass takes: the first channel line whatever it holds, then every
-  // channel line with its units field filled in.
-  std::vector<ChannelRecord> taken;
-  const std::vector<std::string> lines = splitLines(contents);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    tick(i);
-    ChannelRecord record;
-    if (!isChannelLine(PARSER2(lines[i], record), record)) continue;
-    if (taken.empty() || !record.units.empty()) taken.push_back(std::move(record));
-  }
+  // channel line with its units field filled in. Only where each lies and its channel are
+  // kept, so that a huge file costs little beside its own text.
+  struct TakenLine {
+    std::size_t begin;
+    std::size_t length;
+  };
+  std::vector<TakenLine> taken;
+  std::vector<float> keys;
+  std::size_t lineNumber = 0;
+  std::string line;
+  ChannelRecord record;
+  forEachLine(contents, [&](std::string_view view) {
+    tick(lineNumber++);
+    line.assign(view);
+    if (!isChannelLine(PARSER2(line, record), record)) return;
+    if (!taken.empty() && record.units.empty()) return;
+    taken.push_back({static_cast<std::size_t>(view.data() - contents.data()), view.size()});
+    keys.push_back(textToNumber(record.channelText));
+  });
+  auto recordOf = [&](const TakenLine& at) {
+    ChannelRecord parsed;
+    PARSER2(contents.substr(at.begin, at.length), parsed);
+    return parsed;
+  };
 
   SortedChannelFile sorted;
   if (taken.empty()) return sorted;
   sorted.anyChannelLine = true;
 
-  std::vector<float> keys;
-  keys.reserve(taken.size());
-  for (const ChannelRecord& record : taken) keys.push_back(textToNumber(record.channelText));
   std::vector<float> distinctKeys = keys;
   std::sort(distinctKeys.begin(), distinctKeys.end());
   distinctKeys.erase(std::unique(distinctKeys.begin(), distinctKeys.end()), distinctKeys.end());
@@ -113,11 +125,11 @@ SortedChannelFile sortChannelFile(const std::string& contents,
   int lineCount = 0;
   for (std::size_t rank = 0; rank < lastOf.size(); ++rank) {
     tick(rank);
-    const ChannelRecord settled = afterPasses(taken[lastOf[rank]], sorted.passes);
-    const std::string line = sortedLine(settled);
-    appendChannelLine(sorted.text, lineCount, line);
+    const ChannelRecord settled = afterPasses(recordOf(taken[lastOf[rank]]), sorted.passes);
+    const std::string written = sortedLine(settled);
+    appendChannelLine(sorted.text, lineCount, written);
     ChannelRecord reread = settled;
-    PARSER2(line, reread);
+    PARSER2(written, reread);
     sorted.channels.push_back(std::move(reread));
   }
   return sorted;

@@ -41,6 +41,8 @@ bool readFile(const std::string& path, std::string& contents, long long limit) {
     ::close(fd);
     return false;
   }
+  // Read into room for the whole file: growing as it comes would hold up to twice its size.
+  contents.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -19,16 +19,21 @@ bool readDataFile(const std::string& name, std::string& contents) {
   return FILEXIST(name) == 1 && readFile(name, contents);
 }
 
+void forEachLine(const std::string& text, const std::function<void(std::string_view)>& visit) {
+  const std::string_view all(text);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = all.size();
+    visit(all.substr(start, end - start));
+    // CR LF is one line end; a CR or an LF alone is one too.
+    start = end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    // CR LF is one line end; a CR or an LF alone is one too.
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -2,7 +2,9 @@
 // data file goes through.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvor {
@@ -37,5 +39,7 @@ bool readDataFile(const std::string& name, std::string& contents);
 
 // The lines of a text, each ended by CR LF, LF or a CR alone.
 std::vector<std::string> splitLines(const std::string& text);
+// The same lines one at a time, as views into the text, for files too large to copy.
+void forEachLine(const std::string& text, const std::function<void(std::string_view)>& visit);
 
 }  // namespace talvor
