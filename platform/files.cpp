@@ -138,20 +138,49 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-std::string matchFileName(const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos || fileSize(name) >= 0) return name;
-  DIR* dir = ::opendir(".");
-  if (dir == nullptr) return name;
+namespace {
+// The one entry of `folder` whose name is `part` when letter case is ignored; "" when there
+// is none or more than one.
+std::string entryIgnoringCase(const std::string& folder, const std::string& part) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return "";
   std::string found;
   int matches = 0;
   while (dirent* entry = ::readdir(dir)) {
-    if (sameIgnoringCase(entry->d_name, name)) {
+    if (sameIgnoringCase(entry->d_name, part)) {
       found = entry->d_name;
       ++matches;
     }
   }
   ::closedir(dir);
-  return matches == 1 ? found : name;
+  return matches == 1 ? found : "";
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+}  // namespace
+
+std::string matchFileName(const std::string& name) {
+  if (name.empty() || exists(name)) return name;
+  // Each folder of the path and the file itself are matched in turn, so that a typed
+  // "/HOME/OP/CHANS.TXT" finds /home/op/chans.txt.
+  std::string path = name.front() == '/' ? "/" : "";
+  std::size_t start = path.size();
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    std::string part = name.substr(start, end - start);
+    if (!part.empty() && part != "." && part != ".." && !exists(path + part)) {
+      part = entryIgnoringCase(path.empty() ? "." : path, part);
+      if (part.empty()) return name;
+    }
+    path += part;
+    if (end < name.size()) path += '/';
+    start = end + 1;
+  }
+  return path;
 }
 
 }  // namespace talvor

@@ -24,9 +24,9 @@ bool renameOver(const std::string& from, const std::string& to);
 
 bool appendToFile(const std::string& path, const std::string& text);
 
-// The name of the file in the current directory that `name` stands for when letter case is
-// ignored: typed names arrive upper-cased, while Linux file names keep their case. `name`
-// itself when that file exists, or when no file (or more than one) matches.
+// The file that `name` stands for when letter case is ignored, in every folder of its path:
+// typed names arrive upper-cased, while Linux file names keep their case. `name` itself when
+// that file exists, or when some part of it matches no entry (or more than one).
 std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
 

@@ -123,6 +123,23 @@ TEST_F(InTempDirectory, ReplaceFileKeepsWhatTheFileIs) {
   EXPECT_FALSE(fs::exists("REAL.SAV.tmp"));
 }
 
+TEST_F(InTempDirectory, TypedNamesFindFilesWhateverTheCaseOfEveryFolder) {
+  fs::create_directories("home/op");
+  std::ofstream("home/op/chans.txt") << "x";
+  std::ofstream("Top.Txt") << "x";
+  EXPECT_EQ(matchFileName("HOME/OP/CHANS.TXT"), "home/op/chans.txt");
+  EXPECT_EQ(matchFileName("./HOME/../HOME/OP/CHANS.TXT"), "./home/../home/op/chans.txt");
+  EXPECT_EQ(matchFileName("TOP.TXT"), "Top.Txt");
+  std::string absolute;
+  for (char c : (dir_ / "home/op/chans.txt").string())
+    absolute += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(matchFileName(absolute), (dir_ / "home/op/chans.txt").string());
+  // A name that matches nothing, or more than one entry, is left as typed.
+  EXPECT_EQ(matchFileName("HOME/OP/NONE.TXT"), "HOME/OP/NONE.TXT");
+  fs::create_directories("Home");
+  EXPECT_EQ(matchFileName("HOME/OP/CHANS.TXT"), "HOME/OP/CHANS.TXT");
+}
+
 struct ConfigCase {
   const char* file;  // nullptr: no TALVOR.CFG
   const char* portName;
