@@ -35,14 +35,21 @@ std::string pick(const std::string& bits,
   return otherwise;
 }
 
-// Bytes as they arrive, every 14 one record, until 0.15 s pass without one.
+// Bytes as they arrive, every 14 one record, until 0.15 s pass without one. A device that
+// goes on sending past a full block and as much again is no receiver answering: the reply
+// ends there, so that the read goes on and Esc is looked at.
 std::vector<std::string> collectReply(SerialLink& link) {
+  constexpr std::size_t kMostPassedOver = kReplyRecords * kMemoryRecordBytes;
   std::vector<std::string> records;
   std::string current;
+  std::size_t passedOver = 0;
   for (;;) {
     while (link.dataWaiting()) {
       const char byte = static_cast<char>(link.readByte());
-      if (records.size() == kReplyRecords) continue;
+      if (records.size() == kReplyRecords) {
+        if (++passedOver > kMostPassedOver) return records;
+        continue;
+      }
       current += byte;
       if (current.size() == kMemoryRecordBytes) {
         records.push_back(current);

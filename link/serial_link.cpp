@@ -9,6 +9,10 @@ namespace talvor {
 
 namespace {
 constexpr std::size_t kReplyWindow = 35;
+// A device that sends faster than it is read (a flood, a wrong device) must not keep a reader
+// from returning to the waits, where keys and the window are served: every reader takes at
+// most this many bytes a call, far more than any answer of the receiver.
+constexpr std::size_t kMostBytesPerRead = 65536;
 // Waits end within a nanosecond of their time: the rest is below any clock's resolution.
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
@@ -71,7 +75,7 @@ int SerialLink::readByte() {
 }
 
 void SerialLink::flushInput() {
-  while (dataWaiting()) readByte();
+  for (std::size_t n = 0; n < kMostBytesPerRead && dataWaiting(); ++n) readByte();
 }
 
 void SerialLink::SSLEEP(double seconds) {
@@ -97,7 +101,7 @@ void SerialLink::DEEPSLP(double seconds) {
 }
 
 void SerialLink::GETDATA(std::string& window, double& lastTime) {
-  while (dataWaiting()) {
+  for (std::size_t n = 0; n < kMostBytesPerRead && dataWaiting(); ++n) {
     int c = readByte();
     lastTime = machine_.clock.elapsed();
     if (c == 13 || c == 10) continue;
@@ -108,7 +112,7 @@ void SerialLink::GETDATA(std::string& window, double& lastTime) {
 
 std::string SerialLink::readWholeBuffer() {
   std::string text;
-  while (dataWaiting()) {
+  for (std::size_t n = 0; n < kMostBytesPerRead && dataWaiting(); ++n) {
     int c = readByte();
     if (c != 13 && c != 10) text += static_cast<char>(c);
   }

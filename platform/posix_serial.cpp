@@ -15,6 +15,9 @@ namespace talvor {
 
 namespace {
 constexpr std::size_t kReceiveLimit = 1 << 20;
+// Reads a call of fill() makes at most: a device that never stops sending must not keep the
+// program from its keys and its window.
+constexpr int kReadsPerFill = 16;
 
 std::string reasonFor(int error, const std::string& device = "") {
   std::string reason = std::strerror(error);
@@ -119,7 +122,7 @@ void PosixSerialPort::discardOutput() {
 void PosixSerialPort::fill() {
   if (fd_ < 0) return;
   std::uint8_t buffer[512];
-  for (;;) {
+  for (int reads = 0; reads < kReadsPerFill; ++reads) {
     ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n <= 0) return;
     // A receiver that floods the line must not grow the buffer without bound.
