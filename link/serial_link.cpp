@@ -29,24 +29,37 @@ void SerialLink::closeLink() {
   open_ = false;
 }
 
-bool SerialLink::transmit(const std::string& bytes) {
-  if (!open_) return true;
-  machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  // The bytes are handed over once the transmitter has taken them all; a receiver that keeps
-  // CTS low (off, or no cable) would otherwise hold the program here for ever. Only a line
-  // that stops moving counts as held: a long transfer may take longer than the limit.
+bool SerialLink::drained() {
+  // A receiver that keeps CTS low (off, or no cable) would otherwise hold the program here for
+  // ever. Only a line that stops moving counts as held: a long transfer may take longer than
+  // the limit.
   double lastMoved = machine_.clock.elapsed();
   std::size_t pending = machine_.serial.outputPending();
   while (pending > 0) {
-    if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) {
-      machine_.serial.discardOutput();
-      if (notice_) notice_(LinkNotice::heldByCts);
-      return false;
-    }
+    if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) return false;
     machine_.clock.wait(0.001);
     const std::size_t now = machine_.serial.outputPending();
     if (now < pending) lastMoved = machine_.clock.elapsed();
     pending = now;
+  }
+  return true;
+}
+
+bool SerialLink::transmit(const std::string& bytes) {
+  if (!open_) return true;
+  // At most one request is ever unsent: one still held (dropping it did not reach it, as in an
+  // adapter's own buffer) goes first, and none is queued behind it, or a receiver that comes
+  // back would answer a stale flood of them.
+  if (!drained()) {
+    if (notice_) notice_(LinkNotice::heldByCts);
+    return false;
+  }
+  machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  // The bytes are handed over once the transmitter has taken them all.
+  if (!drained()) {
+    machine_.serial.discardOutput();
+    if (notice_) notice_(LinkNotice::heldByCts);
+    return false;
   }
   return true;
 }

@@ -63,6 +63,8 @@ class SerialLink {
 
  private:
   bool transmit(const std::string& bytes);
+  // Waits until the port has sent everything; false when the line stood still too long.
+  bool drained();
 
   Machine& machine_;
   std::function<void(LinkNotice)> notice_;

@@ -240,6 +240,32 @@ TEST_F(LinkTest, ACommandHeldBackByCtsIsDroppedAfterTwoSeconds) {
   EXPECT_EQ(fake.frame.textRow(22).substr(11, 41), "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
 }
 
+// An adapter whose own buffer keeps what the driver was told to drop.
+class StuckAdapter : public FakeMachine {
+ public:
+  void discardOutput() override {}
+};
+
+TEST(LinkOnAStuckLine, NoRequestIsQueuedBehindOneStillUnsent) {
+  StuckAdapter fake;
+  Machine machine = fake.machine();
+  Console console{machine};
+  SerialLink link{machine};
+  connectLinkNotices(link, console);
+  std::string error;
+  ASSERT_TRUE(link.OCOMM("", error));
+  console.setGraphicsScreen();
+  fake.ctsHeld = true;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(link.sendCommand("RA"));
+  // The receiver that comes back gets one request, not a stale flood.
+  EXPECT_EQ(fake.sent, "RA\r");
+  EXPECT_EQ(fake.frame.textRow(22).substr(11, 41), "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE");
+  fake.ctsHeld = false;
+  fake.heldBytes = 0;
+  EXPECT_TRUE(link.sendCommand("AF"));
+  EXPECT_EQ(fake.sent, "RA\rAF\r");
+}
+
 TEST(LinkOnTheLine, ALongTransferThatKeepsMovingIsNotDropped) {
   // 3000 bytes take over 3 s at 9600 bit/s; only a line held still for 2 s is given up.
   sim::Receiver radio(sim::Model::R8B, 12 * 3600.0);
