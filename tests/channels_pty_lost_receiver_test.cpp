@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "channels/read_memories.h"
-#include "core/program.h"
 #include "platform/posix_serial.h"
 #include "platform/system_clock.h"
+#include "state/program.h"
 #include "support/fake_machine.h"
 #include "support/process_support.h"
 

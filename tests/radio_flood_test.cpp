@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channels/read_memories.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "support/fake_machine.h"
 
 namespace talvor::testing {
