@@ -5,6 +5,7 @@
 
 #include "channels/memory_commands.h"
 #include "clock/clock_commands.h"
+#include "clock/schedule.h"
 #include "core/command_shell.h"
 #include "core/not_available.h"
 #include "core/translator.h"
@@ -161,7 +162,7 @@ AfterCommand dispatchOwnCommand(Program& program) {
   if (beginsWith(command, {"TIMER 1", "TIMER 2"}) && command.size() <= 8)
     return handledBy(timerPairQuery, program);
   if (isOneOf(command, {"SET TIME", "TIME"})) return handledBy(SETTIME, program);
-  if (beginsWith(command, {"SCHED"})) return handledBy(notAvailableYet, program);
+  if (beginsWith(command, {"SCHED"})) return handledBy(scheduleCommand, program);
   if (beginsWith(command, {"SPEC"})) return handledBy(notAvailableYet, program);
   if (isOneOf(command, {"SCAN A-B SPECIAL", "SCNAB"})) return handledBy(notAvailableYet, program);
   if (isOneOf(command, {"SCAN LIST SPECIAL", "SCNL"})) return handledBy(notAvailableYet, program);

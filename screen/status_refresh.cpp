@@ -53,6 +53,10 @@ bool REFRESH(Program& program) {
   for (;;) {
     REPRT(program);
     if (report.valid) break;
+    if (report.giveUpAfter > 0 && clock.elapsed() - start >= report.giveUpAfter) {
+      abandonRefresh(program);
+      return false;
+    }
     if (!messageShown && clock.elapsed() - start >= kNoResponseAfter) {
       console.printAt(21, 12, kNoResponseMessage);
       if (withHint) console.printAt(22, 12, linkHint(program));

@@ -7,7 +7,8 @@ namespace talvor {
 
 // Empties the report window and repeats REPRT until a valid report is in it. After 3 s
 // without one it says so on row 21 and lets Esc give up: then it returns false, the window
-// holds the last valid report again and the display keeps its last values.
+// holds the last valid report again and the display keeps its last values. With
+// `report.giveUpAfter` set it gives up by itself after that long, without the message.
 bool REFRESH(Program& program);
 // One attempt: take waiting bytes, then either ask for a report or decode and draw it.
 void REPRT(Program& program);

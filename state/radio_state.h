@@ -37,6 +37,9 @@ struct StatusReport {
   std::string memoryIndicator = "   ";
   // The raw signal of the last S-meter reading (0-255).
   int lastRawSignal = 0;
+  // Seconds after which a refresh gives up by itself, as an unattended mode needs; 0: it asks
+  // until a report comes or the operator gives up.
+  double giveUpAfter = 0;
 };
 
 }  // namespace talvor

@@ -1,0 +1,336 @@
+#include "clock/schedule.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "channels/byte_form.h"
+#include "clock/schedule_file.h"
+#include "clock/schedule_screen.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "radio/controls.h"
+#include "radio/status_report.h"
+#include "screen/clock_display.h"
+#include "screen/line_editor.h"
+#include "screen/s_meter_display.h"
+#include "screen/status_display.h"
+#include "screen/status_refresh.h"
+#include "text/file_items.h"
+#include "text/numbers.h"
+#include "text/text_helpers.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kCommandSettle = 0.15;
+constexpr double kSettingByteGap = 0.03;
+constexpr int kNameRow = 13;
+constexpr int kNameColumn = 21;
+constexpr int kMessageRow = 21;
+constexpr int kMessageColumn = 12;
+
+// The state of one run of the schedule.
+struct ScheduleRun {
+  std::string fileName;
+  int count = 0;
+  int current = 1;  // the entry waited for or running
+  int loaded = 0;   // the entry last read and shown
+  int active = 0;   // 1 while the current entry's window runs
+  int powered = 1;  // 1 while the receiver is taken to be on
+  int start = 0;    // the current entry's window, UTC as HH * 100 + MM
+  int end = 0;
+  ScheduleRecord entry;
+  std::string frequencyText;  // the entry's frequency in its own units
+  float tolerance = 0;
+  double refreshMark = 0;
+  float utcShift = 0;    // from the PC clock to UTC
+  float localShift = 0;  // from the PC clock to local time
+  int clockMinute = -1;  // the PC minute `now` and `local` were worked out for
+  int now = 0;           // UTC as HH * 100 + MM
+  int local = 0;
+  bool silent = false;  // the last report asked for did not come
+};
+
+// Whatever ends the run (E, or the program stopped where it is), the work file goes and the
+// shared display state is as the command loop expects it.
+class RunGuard {
+ public:
+  explicit RunGuard(Program& program)
+      : program_(program),
+        giveUpAfter_(program.report.giveUpAfter),
+        scanDisplay_(program.display.scanDisplay) {
+    program.report.giveUpAfter = kScheduleReportWait;
+  }
+  ~RunGuard() {
+    removeFile(kScheduleWorkFile);
+    program_.report.giveUpAfter = giveUpAfter_;
+    program_.display.scanDisplay = scanDisplay_;
+    program_.display.goFrequencyText.clear();
+    program_.display.goNameText.clear();
+  }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+
+ private:
+  Program& program_;
+  double giveUpAfter_;
+  int scanDisplay_;
+};
+
+std::string nameField(const std::string& name) {
+  return formatMask("\\        \\", name);
+}
+
+std::string fourDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d", value);
+  const std::string digits = text;
+  return digits.substr(digits.size() - 4);
+}
+
+// Writes the text unless the screen shows it already: the loop runs twenty times a second and
+// most passes change nothing.
+void showUnlessShown(Console& console, int row, int column, const std::string& text) {
+  const std::string shown =
+      console.frame().textRow(row).substr(static_cast<std::size_t>(column - 1), text.size());
+  if (shown != text) console.printAt(row, column, text);
+}
+
+void sendSettled(Program& program, const std::string& code) {
+  program.link.sendCommand(code);
+  program.link.SSLEEP(kCommandSettle);
+}
+
+void powerOn(Program& program) {
+  sendSettled(program, "PO");
+  sendSettled(program, "PO");
+}
+
+// The message on row 21 follows the last attempt to hear from the receiver.
+void noteAnswer(Program& program, ScheduleRun& run, bool answered) {
+  Console& console = program.console;
+  if (answered) {
+    if (run.silent) console.blankRow(kMessageRow);
+    run.silent = false;
+  } else {
+    console.printAt(kMessageRow, kMessageColumn, kScheduleNoResponse);
+    run.silent = true;
+  }
+}
+
+// The status refresh and the S-meter; a receiver that does not answer within the wait is
+// noted and left.
+bool refreshStatus(Program& program, ScheduleRun& run) {
+  const bool answered = REFRESH(program);
+  noteAnswer(program, run, answered);
+  if (answered) SUNITS(program, program.report.window, "RSS");
+  return answered;
+}
+
+void loadEntry(Program& program, ScheduleRun& run) {
+  const RuntimeOptions& options = program.options;
+  run.loaded = run.current;
+  GETREC(options.model, run.current, run.entry);
+  SCHDCMDS(program, run.fileName);
+  PRTSCHD(program, options.model, run.current, run.count);
+
+  const std::string& startField = run.entry.startField;
+  const std::string& endField = run.entry.endField;
+  run.start = UTCER(contains(startField, "L") ? options.utcOffsetHours : 0, timeDigits(startField));
+  run.end = UTCER(contains(endField, "L") ? options.utcOffsetHours : 0, timeDigits(endField));
+
+  const ChannelRecord& setting = run.entry.setting;
+  if (setting.units == "K") {
+    float mhz = textToNumber(setting.frequencyText);
+    RNDFREQ("M", mhz);
+    run.frequencyText = numberToText(mhz * 1000);
+    run.tolerance = 2.51f;
+  } else {
+    run.frequencyText = setting.frequencyText;
+    run.tolerance = 0.00251f;
+  }
+  program.display.goFrequencyText.clear();
+  program.display.goNameText.clear();
+  run.refreshMark = program.machine.clock.elapsed();
+}
+
+void startEntry(Program& program, ScheduleRun& run) {
+  Console& console = program.console;
+  run.active = 1;
+  run.powered = 1;
+  powerOn(program);
+  console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
+  console.printAt(25, 1, " CURRENT>");
+  console.printAt(26, 1, " CURRENT>");
+  if (contains(run.entry.startField, "TO")) sendSettled(program, "TO");
+
+  console.blankRow(kMessageRow);
+  run.silent = false;
+  GETREC(program.options.model, run.current, run.entry);
+  const ChannelRecord& setting = run.entry.setting;
+  setWorkingChannel(program, setting);
+  QOUT(program, kSettingByteGap, setting);
+  program.display.scanDisplay = 1;
+  const bool answered = REFRESH(program);
+  noteAnswer(program, run, answered);
+  console.printAt(kNameRow, kNameColumn, nameField(setting.nameText));
+  if (answered) SUNITS(program, program.report.window, "RSS");
+
+  program.display.goFrequencyText = run.frequencyText;
+  program.display.goNameText = setting.nameText;
+  program.report.window.clear();
+}
+
+void endEntry(Program& program, ScheduleRun& run) {
+  ++run.current;
+  run.active = 0;
+  // Shown afresh even when the list has one entry and it stays current.
+  run.loaded = 0;
+  if (contains(run.entry.endField, "TF")) sendSettled(program, "TF");
+  if (contains(run.entry.endField, "RF")) {
+    sendSettled(program, "PF");
+    program.console.CLR919();
+    run.powered = 0;
+  }
+}
+
+// The entry's name stays while the receiver is on the entry's frequency.
+void showEntryName(Program& program, const ScheduleRun& run) {
+  const StatusReport& report = program.report;
+  const bool tunedAway = isValidReport(report.window) &&
+                         std::fabs(textToNumber(reportCharacters(report.window, 13, 8)) -
+                                   textToNumber(run.frequencyText)) > run.tolerance;
+  showUnlessShown(program.console, kNameRow, kNameColumn,
+                  tunedAway ? std::string(10, ' ') : nameField(run.entry.setting.nameText));
+}
+
+// The time of day is read on every pass, so that a clock set by hand or by the system moves
+// the windows with it.
+void showClocks(Program& program, ScheduleRun& run) {
+  const long seconds = static_cast<long>(program.machine.clock.timeOfDay());
+  const int minute = static_cast<int>((seconds / 60) % 1440);
+  if (minute != run.clockMinute) {
+    run.clockMinute = minute;
+    char hhmm[8];
+    std::snprintf(hhmm, sizeof hhmm, "%02d%02d", minute / 60, minute % 60);
+    run.now = UTCER(run.utcShift, hhmm);
+    run.local = LOCALER(run.localShift, hhmm);
+  }
+  showUnlessShown(program.console, 15, 1, fourDigits(run.now) + " UTC");
+  showUnlessShown(program.console, 16, 1, fourDigits(run.local) + " LOCAL");
+}
+
+bool windowOpen(int start, int end, int now) {
+  if (start <= end) return start <= now && now < end;
+  return now >= start || now < end;
+}
+
+bool windowClosed(int start, int end, int now) {
+  if (start <= end) return now >= end;
+  return end <= now && now < start;
+}
+
+// Space: the receiver on when it is off, off when no entry runs.
+void switchPower(Program& program, ScheduleRun& run) {
+  if (!run.powered) {
+    powerOn(program);
+    run.powered = 1;
+    refreshStatus(program, run);
+  } else if (!run.active) {
+    sendSettled(program, "PF");
+    program.console.CLR919();
+    run.powered = 0;
+  }
+}
+
+void runEntries(Program& program, ScheduleRun& run) {
+  Clock& clock = program.machine.clock;
+  Console& console = program.console;
+  for (;;) {
+    if (run.current < 1) run.current = run.count;
+    if (run.current > run.count) run.current = 1;
+    if (run.current != run.loaded) loadEntry(program, run);
+
+    if (!run.powered) run.refreshMark = clock.elapsed();
+    program.display.scanDisplay = run.active;
+    const double markBefore = run.refreshMark;
+    const std::string key = INNER2(program, run.refreshMark);
+    if (run.refreshMark != markBefore) noteAnswer(program, run, program.report.valid);
+
+    if (run.active) showEntryName(program, run);
+
+    if (key.size() == 2) console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
+    if (keys::isExtended(key, keys::kUp) && run.current >= 2) {
+      --run.current;
+      run.active = 0;
+      continue;
+    }
+    if (keys::isExtended(key, keys::kDown) && run.current <= run.count - 1) {
+      ++run.current;
+      run.active = 0;
+      continue;
+    }
+    if (key == " ") switchPower(program, run);
+    if (key == "E") return;
+
+    showClocks(program, run);
+    if (!run.active && windowOpen(run.start, run.end, run.now)) {
+      startEntry(program, run);
+      continue;
+    }
+    if (run.active && windowClosed(run.start, run.end, run.now)) {
+      endEntry(program, run);
+      continue;
+    }
+    if (key.empty()) clock.wait(kSchedulePass);
+  }
+}
+
+void endSchedule(Program& program) {
+  Console& console = program.console;
+  removeFile(kScheduleWorkFile);
+  console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
+  console.blankRow(20);
+  console.blankRow(21);
+  console.CLR22END();
+  console.printAt(20, 32, "EXITING SCHEDULE");
+  powerOn(program);
+  program.display.goFrequencyText.clear();
+  program.display.goNameText.clear();
+  console.CLR22END();
+}
+
+}  // namespace
+
+void SCHEDULE(Program& program) {
+  RunGuard guard(program);
+  ScheduleRun run;
+  INSCHED(program, run.fileName);
+  if (FILEXIST(kScheduleWorkFile) == 1) {
+    Console& console = program.console;
+    console.blankRow(20);
+    console.blankRow(21);
+    console.CLR22END();
+    run.count = scheduleEntryCount();
+    if (run.count > 0) {
+      SCHDCMDS(program, run.fileName);
+      const bool pcKeepsLocal = pcClockIsLocal(program.options.clockBasis);
+      run.utcShift = pcKeepsLocal ? program.options.utcOffsetHours : 0;
+      run.localShift = pcKeepsLocal ? 0 : program.options.utcOffsetHours;
+      runEntries(program, run);
+    }
+  }
+  endSchedule(program);
+}
+
+void scheduleCommand(Program& program) {
+  program.console.CLR22END();
+  SCHEDULE(program);
+  program.display.clearFirst = 1;
+  refreshDisplay(program);
+  program.display.clearFirst = 0;
+  program.loop.helpRedraw = true;
+}
+
+}  // namespace talvor

@@ -1,0 +1,69 @@
+#include "clock/schedule_file.h"
+
+#include "platform/file_range.h"
+#include "platform/files.h"
+#include "screen/line_editor.h"
+#include "text/file_items.h"
+
+namespace talvor {
+
+namespace {
+
+void pauseOnMessage(Program& program, const std::string& message) {
+  program.console.printAt(22, 15, message);
+  program.console.pauseOrKey(2);
+  program.console.blankRow(22);
+}
+
+}  // namespace
+
+std::string scheduleWorkBytes(const std::string& sourceText) {
+  std::string bytes;
+  ScheduleRecord record;
+  std::size_t start = 0;
+  while (start < sourceText.size()) {
+    std::size_t end = sourceText.find('\n', start);
+    if (end == std::string::npos) end = sourceText.size();
+    std::string_view line(sourceText.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (PARSER3(line, record) == kScheduleLineCommas) bytes += workRecordBytes(record);
+    start = end + 1;
+  }
+  return bytes;
+}
+
+void INSCHED(Program& program, std::string& fileName) {
+  removeFile(kScheduleWorkFile);
+  fileName = INNER(program, "NAME OF SCHEDULE FILE>", 21, 12);
+  program.console.blankRow(21);
+  if (fileName.empty()) return;
+
+  const std::string path = matchFileName(fileName);
+  if (FILEXIST(path) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
+  std::string source;
+  if (!readFile(path, source)) return pauseOnMessage(program, "FILE CANNOT BE READ");
+  const std::string bytes = scheduleWorkBytes(source);
+  source.clear();
+  source.shrink_to_fit();
+  if (bytes.empty()) return;
+  if (!replaceFile(kScheduleWorkFile, bytes))
+    pauseOnMessage(program, "WORK FILE CANNOT BE WRITTEN");
+}
+
+void GETREC(const std::string& model, int entry, ScheduleRecord& record) {
+  std::string bytes;
+  const long long offset =
+      static_cast<long long>(entry - 1) * static_cast<long long>(kScheduleRecordSize);
+  if (!readFileRange(kScheduleWorkFile, offset, kScheduleRecordSize, bytes)) bytes.clear();
+  record = fromWorkRecordBytes(bytes);
+  readBackForModel(model, record);
+}
+
+int scheduleEntryCount() {
+  const long long size = fileSize(kScheduleWorkFile);
+  if (size <= 0) return 0;
+  const long long count = size / static_cast<long long>(kScheduleRecordSize);
+  return count > 2'000'000'000LL ? 2'000'000'000 : static_cast<int>(count);
+}
+
+}  // namespace talvor
