@@ -12,8 +12,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/program.h"
+#include "core/talvor.h"
 #include "platform/event_pump.h"
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
 #include "platform/posix_serial.h"
 #include "platform/system_clock.h"
 #include "tests/support/process_support.h"

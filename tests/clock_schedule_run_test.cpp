@@ -10,7 +10,8 @@
 
 #include "clock/schedule.h"
 #include "clock/schedule_record.h"
-#include "radio/s_meter.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
 #include "radio/status_report.h"
 #include "tests/support/script_support.h"
 #include "tools/virtual_machine.h"
