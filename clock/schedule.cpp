@@ -23,8 +23,6 @@ namespace talvor {
 
 namespace {
 
-constexpr double kCommandSettle = 0.15;
-constexpr double kSettingByteGap = 0.03;
 constexpr int kNameRow = 13;
 constexpr int kNameColumn = 21;
 constexpr int kMessageRow = 21;
@@ -59,9 +57,7 @@ class RunGuard {
   explicit RunGuard(Program& program)
       : program_(program),
         giveUpAfter_(program.report.giveUpAfter),
-        scanDisplay_(program.display.scanDisplay) {
-    program.report.giveUpAfter = kScheduleReportWait;
-  }
+        scanDisplay_(program.display.scanDisplay) {}
   ~RunGuard() {
     removeFile(kScheduleWorkFile);
     program_.report.giveUpAfter = giveUpAfter_;
@@ -99,7 +95,7 @@ void showUnlessShown(Console& console, int row, int column, const std::string& t
 
 void sendSettled(Program& program, const std::string& code) {
   program.link.sendCommand(code);
-  program.link.SSLEEP(kCommandSettle);
+  program.link.SSLEEP(kQuerySettle);
 }
 
 void powerOn(Program& program) {
@@ -170,7 +166,7 @@ void startEntry(Program& program, ScheduleRun& run) {
   GETREC(program.options.model, run.current, run.entry);
   const ChannelRecord& setting = run.entry.setting;
   setWorkingChannel(program, setting);
-  QOUT(program, kSettingByteGap, setting);
+  QOUT(program, kSettingSettle, setting);
   program.display.scanDisplay = 1;
   const bool answered = REFRESH(program);
   noteAnswer(program, run, answered);
@@ -318,6 +314,8 @@ void SCHEDULE(Program& program) {
       const bool pcKeepsLocal = pcClockIsLocal(program.options.clockBasis);
       run.utcShift = pcKeepsLocal ? program.options.utcOffsetHours : 0;
       run.localShift = pcKeepsLocal ? 0 : program.options.utcOffsetHours;
+      // Nobody need be there to give up a wait for the receiver.
+      program.report.giveUpAfter = kScheduleReportWait;
       runEntries(program, run);
     }
   }
