@@ -46,7 +46,8 @@ struct ScheduleRun {
   float localShift = 0;  // from the PC clock to local time
   int clockMinute = -1;  // the PC minute `now` and `local` were worked out for
   int now = 0;           // UTC as HH * 100 + MM
-  int local = 0;
+  std::string utcText;   // as rows 15 and 16 show them
+  std::string localText;
   bool silent = false;  // the last report asked for did not come
 };
 
@@ -88,9 +89,14 @@ std::string fourDigits(int value) {
 // Writes the text unless the screen shows it already: the loop runs twenty times a second and
 // most passes change nothing.
 void showUnlessShown(Console& console, int row, int column, const std::string& text) {
-  const std::string shown =
-      console.frame().textRow(row).substr(static_cast<std::size_t>(column - 1), text.size());
-  if (shown != text) console.printAt(row, column, text);
+  const Framebuffer& frame = console.frame();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t shown = frame.cellChar(row, column + static_cast<int>(i));
+    if ((shown == 0 ? ' ' : shown) != static_cast<std::uint8_t>(text[i])) {
+      console.printAt(row, column, text);
+      return;
+    }
+  }
 }
 
 void sendSettled(Program& program, const std::string& code) {
@@ -211,10 +217,11 @@ void showClocks(Program& program, ScheduleRun& run) {
     char hhmm[8];
     std::snprintf(hhmm, sizeof hhmm, "%02d%02d", minute / 60, minute % 60);
     run.now = UTCER(run.utcShift, hhmm);
-    run.local = LOCALER(run.localShift, hhmm);
+    run.utcText = fourDigits(run.now) + " UTC";
+    run.localText = fourDigits(LOCALER(run.localShift, hhmm)) + " LOCAL";
   }
-  showUnlessShown(program.console, 15, 1, fourDigits(run.now) + " UTC");
-  showUnlessShown(program.console, 16, 1, fourDigits(run.local) + " LOCAL");
+  showUnlessShown(program.console, 15, 1, run.utcText);
+  showUnlessShown(program.console, 16, 1, run.localText);
 }
 
 bool windowOpen(int start, int end, int now) {
