@@ -101,7 +101,9 @@ class BenchKeys : public talvor::Keyboard, public talvor::EventPump {
 class Headless : public talvor::ScreenHost, public talvor::Shell {
  public:
   void showMode(talvor::ScreenMode) override {}
-  bool runInteractive() override { return false; }
+  bool startInteractive(const std::string&) override { return false; }
+  bool finished() override { return true; }
+  void waitUntilFinished() override {}
 };
 
 }  // namespace
