@@ -97,7 +97,7 @@ int PARSER2(const std::string& line, ChannelRecord& record) {
   parsed.bandwidth = mapByContainment(field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
   if (!frequencyField(field(12), parsed.frequencyText)) return 0;
   parsed.nameText = nameField(field(13));
-  record = parsed;
+  record = std::move(parsed);
   return kChannelLineFields;
 }
 

@@ -23,6 +23,10 @@ struct SortedChannelFile {
 // Sorts the contents of a channel file. The result is the file that pass after pass of
 // "carry the higher channel forward, drop the earlier of two equal ones" reaches, computed
 // without making the passes. `progress` is called every few thousand lines.
+// A channel line's record as it reads after `passes` passes have written and read it back;
+// `line`, when given, becomes the line the last pass writes.
+ChannelRecord settledAfterPasses(ChannelRecord record, long passes, std::string* line = nullptr);
+
 SortedChannelFile sortChannelFile(const std::string& contents,
                                   const std::function<void()>& progress = {});
 

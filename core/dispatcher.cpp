@@ -11,6 +11,7 @@
 #include "core/translator.h"
 #include "radio/s_meter.h"
 #include "scan/scan_start_command.h"
+#include "scan/special_commands.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 
@@ -164,9 +165,11 @@ AfterCommand dispatchOwnCommand(Program& program) {
   if (isOneOf(command, {"SET TIME", "TIME"})) return handledBy(SETTIME, program);
   if (beginsWith(command, {"SCHED"})) return handledBy(scheduleCommand, program);
   if (beginsWith(command, {"SPEC"})) return handledBy(notAvailableYet, program);
-  if (isOneOf(command, {"SCAN A-B SPECIAL", "SCNAB"})) return handledBy(notAvailableYet, program);
-  if (isOneOf(command, {"SCAN LIST SPECIAL", "SCNL"})) return handledBy(notAvailableYet, program);
-  if (isOneOf(command, {"SCAN FREQ SPECIAL", "SCNF"})) return handledBy(notAvailableYet, program);
+  if (isOneOf(command, {"SCAN A-B SPECIAL", "SCNAB"})) return handledBy(abSpecialCommand, program);
+  if (isOneOf(command, {"SCAN LIST SPECIAL", "SCNL"}))
+    return handledBy(listSpecialCommand, program);
+  if (isOneOf(command, {"SCAN FREQ SPECIAL", "SCNF"}))
+    return handledBy(freqSpecialCommand, program);
   if (isOneOf(command, {"CHANNEL DATA", "CHD"})) return handledBy(channelDataCommand, program);
   if (command == "BACKUP") return handledBy(backupCommand, program);
   if (beginsWith(command, {"GO"})) return handledBy(goCommand, program);

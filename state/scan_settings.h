@@ -13,6 +13,10 @@ struct ScanSettings {
   std::string resolutionCode;    // "ST1", "ST2", "ST3" or ""
   float lowerLimit = 0;          // limit A, in the current frequency units
   float upperLimit = 0;          // limit B, in the current frequency units
+  // What the list scans last searched for; kept from one scan to the next.
+  std::string searchText;
+  std::string searchFrequencyText;
+  std::string searchFrequencyUnits;  // the list scan's "K" or "M" answer for that frequency
 };
 
 }  // namespace talvor

@@ -152,7 +152,7 @@ TEST(ChannelSort, MatchesThePassesOnRandomFiles) {
   }
 }
 
-// The time it takes is shown by the channel_sort benchmark.
+// The time it takes is shown by the sorts benchmark.
 TEST(ChannelSort, CountsThePassesOfALongFileWithoutMakingThem) {
   std::string file;
   for (int i = 0; i < 20000; ++i) file += line(999 - i % 1000, "N" + std::to_string(i));

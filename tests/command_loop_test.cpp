@@ -65,8 +65,9 @@ TEST(CommandLoop, EachCommandSendsWhatItsPlaceInTheOrderGives) {
       // Modes of later issues send nothing.
       {"SCHED", ""},
       {"SPECTRUM", ""},
-      {"SCNAB", ""},
       {"SCAN LIST SPECIAL", ""},
+      // The A-B special form refreshes the status first.
+      {"SCNAB", "> RA\n"},
       // Unrecognized: only the refresh.
       {" ID", "> RA\n"},
       {"CH9", "> RA\n"},

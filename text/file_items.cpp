@@ -19,13 +19,13 @@ bool readDataFile(const std::string& name, std::string& contents) {
   return FILEXIST(name) == 1 && readFile(name, contents);
 }
 
-void forEachLine(const std::string& text, const std::function<void(std::string_view)>& visit) {
-  const std::string_view all(text);
+void forEachLine(std::string_view all,
+                 const std::function<void(std::string_view line, std::size_t offset)>& visit) {
   std::size_t start = 0;
   while (start < all.size()) {
     std::size_t end = all.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = all.size();
-    visit(all.substr(start, end - start));
+    visit(all.substr(start, end - start), start);
     // CR LF is one line end; a CR or an LF alone is one too.
     start = end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
@@ -33,7 +33,7 @@ void forEachLine(const std::string& text, const std::function<void(std::string_v
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
-  forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+  forEachLine(text, [&](std::string_view line, std::size_t) { lines.emplace_back(line); });
   return lines;
 }
 

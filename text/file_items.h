@@ -39,7 +39,9 @@ bool readDataFile(const std::string& name, std::string& contents);
 
 // The lines of a text, each ended by CR LF, LF or a CR alone.
 std::vector<std::string> splitLines(const std::string& text);
-// The same lines one at a time, as views into the text, for files too large to copy.
-void forEachLine(const std::string& text, const std::function<void(std::string_view)>& visit);
+// The same lines one at a time, as views into the text with the offset each begins at, for
+// files too large to copy.
+void forEachLine(std::string_view text,
+                 const std::function<void(std::string_view line, std::size_t offset)>& visit);
 
 }  // namespace talvor

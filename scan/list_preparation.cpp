@@ -1,0 +1,69 @@
+#include "scan/list_preparation.h"
+
+#include "platform/files.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr int kFirstWorkingColumn = 12;
+constexpr int kWorkingColumns = 6;
+
+void fileMessage(Program& program, const std::string& text) {
+  program.console.printAt(26, 15, text);
+  program.console.pauseOrKey(2);
+  program.console.blankRow(26);
+}
+
+}  // namespace
+
+bool readListFile(Program& program, const std::string& path, std::string& contents) {
+  if (readFile(path, contents)) return true;
+  fileMessage(program, "FILE " + path + " CANNOT BE READ");
+  return false;
+}
+
+bool appendToListFile(Program& program, const std::string& path, std::string& contents,
+                      const std::string& lines) {
+  std::string text = contents;
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+  text += lines;
+  if (!replaceListFile(program, path, text)) return false;
+  contents.swap(text);
+  return true;
+}
+
+bool replaceListFile(Program& program, const std::string& path, const std::string& text) {
+  if (replaceFile(path, text)) return true;
+  fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
+  return false;
+}
+
+WorkingIndicator::WorkingIndicator(Program& program) : program_(program) {
+  draw(column_);
+}
+
+void WorkingIndicator::pass() {
+  column_ = kFirstWorkingColumn + (column_ - kFirstWorkingColumn + 1) % kWorkingColumns;
+  draw(column_);
+}
+
+void WorkingIndicator::show(long passes) {
+  if (passes < 1) return;
+  draw(kFirstWorkingColumn + static_cast<int>((passes - 1) % kWorkingColumns));
+}
+
+void WorkingIndicator::draw(int column) {
+  program_.console.printAt(20, 12, std::string(22, ' '));
+  program_.console.printAt(20, column, "WORKING");
+}
+
+WaitIndicator::WaitIndicator(Program& program) : program_(program) {
+  program_.console.printAt(20, 12, "        WAIT          ");
+}
+
+WaitIndicator::~WaitIndicator() {
+  program_.console.printAt(20, 12, std::string(22, ' '));
+}
+
+}  // namespace talvor

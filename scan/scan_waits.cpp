@@ -1,0 +1,49 @@
+#include "scan/scan_waits.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "screen/line_editor.h"
+#include "screen/status_display.h"
+
+namespace talvor {
+
+std::string pollScanKey(Program& program) {
+  std::string key = program.console.pollKey();
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key;
+}
+
+void sleepOnePoll(Program& program, double seconds) {
+  const double wait = std::min(seconds, kScanKeyPoll);
+  if (wait > 0) program.machine.clock.wait(wait);
+}
+
+bool isPauseKey(const std::string& key) {
+  return key == "\r" || key == " ";
+}
+
+void refreshScanDisplay(Program& program) {
+  int& scanDisplay = program.display.scanDisplay;
+  const int before = scanDisplay;
+  scanDisplay = 1;
+  refreshDisplay(program);
+  scanDisplay = before;
+}
+
+std::string waitForScanKey(Program& program, double& lastRefresh, bool scanning,
+                           std::string (*keep)(const std::string&)) {
+  int& scanDisplay = program.display.scanDisplay;
+  const int before = scanDisplay;
+  if (scanning) scanDisplay = 1;
+  std::string key;
+  for (;;) {
+    key = keep(INNER2(program, lastRefresh));
+    if (!key.empty()) break;
+    sleepOnePoll(program);
+  }
+  scanDisplay = before;
+  return key;
+}
+
+}  // namespace talvor
