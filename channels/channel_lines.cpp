@@ -40,6 +40,13 @@ void appendChannelLine(std::string& file, int& lineCount, const std::string& lin
   file += line + kLineEnd;
 }
 
+void reserveSortedText(std::string& file, std::size_t lines) {
+  // Every field but the units has its width; odd units make a line longer and the text grow.
+  const std::size_t line = sortedLine(ChannelRecord{}).size() + 2 + 1;
+  const std::size_t header = std::char_traits<char>::length(kChannelHeader) + 2;
+  file.reserve(file.size() + lines * line + (lines / 10 + 1) * header);
+}
+
 void PRTSCLST(std::string& file, int& lineCount, const ChannelRecord& record) {
   appendChannelLine(file, lineCount, sortedLine(record));
 }

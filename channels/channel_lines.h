@@ -22,6 +22,10 @@ std::string sortedLine(const ChannelRecord& record);
 // Adds one channel line, with a header before lines 1, 11, 21, ... (`lineCount` counts them).
 void appendChannelLine(std::string& file, int& lineCount, const std::string& line);
 
+// Room for `lines` sorted-layout lines and their headers, so that the text is not grown (and
+// held twice) while a sort writes it.
+void reserveSortedText(std::string& file, std::size_t lines);
+
 // PRTSCLST: one sorted-layout channel line added to `file`, headers included.
 void PRTSCLST(std::string& file, int& lineCount, const ChannelRecord& record);
 

@@ -30,7 +30,7 @@ ChannelRecord settledAfterPasses(ChannelRecord record, long passes, std::string*
   std::string written;
   bool stable = false;
   for (long pass = 1; pass < passes; ++pass) {
-    written = sortedLine(record);
+    if (written.empty()) written = sortedLine(record);
     ChannelRecord again = record;
     PARSER2(written, again);
     again.units = record.units;
@@ -39,6 +39,13 @@ ChannelRecord settledAfterPasses(ChannelRecord record, long passes, std::string*
       break;
     }
     record = std::move(again);
+    // A record that writes the line it was read from reads back as itself: no parse needed.
+    std::string next = sortedLine(record);
+    if (next == written) {
+      stable = true;
+      break;
+    }
+    written = std::move(next);
   }
   const bool unitsMove = record.units != "M" && record.units != "K";
   if (unitsMove) record.units.insert(0, static_cast<std::size_t>(passes - 1), ' ');
@@ -59,6 +66,9 @@ SortedChannelFile sortChannelFile(const std::string& contents,
   std::vector<float> keys;
   ChannelRecord record;
   std::string line;
+  const std::size_t lines = lineCount(contents);
+  taken.reserve(lines);
+  keys.reserve(lines);
   forEachLine(contents, [&](std::string_view view, std::size_t offset) {
     tick();
     line.assign(view);
@@ -76,6 +86,7 @@ SortedChannelFile sortChannelFile(const std::string& contents,
   std::vector<float>().swap(keys);
   sorted.passes = order.passes;
 
+  reserveSortedText(sorted.text, order.kept.size());
   int lineCount = 0;
   for (std::uint32_t k : order.kept) {
     tick();

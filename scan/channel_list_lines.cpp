@@ -89,6 +89,9 @@ SortedChannelList sortChannelList(std::string_view contents,
   std::vector<float> keys;
   ChannelRecord record;
   std::string line;
+  const std::size_t lines = lineCount(contents);
+  entries.reserve(lines);
+  keys.reserve(lines);
   forEachLine(contents, [&](std::string_view view, std::size_t offset) {
     tick();
     line.assign(view);
@@ -105,6 +108,7 @@ SortedChannelList sortChannelList(std::string_view contents,
   std::vector<float>().swap(keys);
   sorted.passes = order.passes;
 
+  reserveSortedText(sorted.text, order.kept.size());
   int lineCount = 0;
   for (std::uint32_t k : order.kept) {
     tick();

@@ -35,6 +35,9 @@ SortedFreqList sortFreqList(std::string_view contents, bool skipFirstLine, const
   std::string scratch;
   std::size_t seen = 0;
   bool first = true;
+  const std::size_t lines = lineCount(contents);
+  entries.reserve(lines);
+  keys.reserve(lines);
   forEachLine(contents, [&](std::string_view line, std::size_t offset) {
     if (progress && ++seen % kProgressEvery == 0) progress();
     const bool header = first && skipFirstLine;
@@ -90,9 +93,14 @@ SortedFreqList sortFreqList(std::string_view contents, bool skipFirstLine, const
     order.swap(afterFirst);
   }
 
-  std::size_t size = 0;
-  for (std::uint32_t e : order) size += entries[e].length + 4;
-  sorted.text.reserve(size + 32);
+  // The exact size, so that the text is never grown (and held twice) while it is written.
+  std::size_t size = freqListHeader(units).size() + 2;
+  for (std::uint32_t e : order) {
+    std::string_view frequency, name;
+    fields(e, frequency, name);
+    size += kFreqTextWidth + 2 + name.size() + 2;
+  }
+  sorted.text.reserve(size);
   int headerFlag = 0;
   std::size_t written = 0;
   for (std::uint32_t e : order) {

@@ -44,4 +44,12 @@ std::vector<std::string> splitLines(const std::string& text);
 void forEachLine(std::string_view text,
                  const std::function<void(std::string_view line, std::size_t offset)>& visit);
 
+// About the number of lines forEachLine gives (LF counted), to size what is kept per line
+// before reading them.
+inline std::size_t lineCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += c == '\n';
+  return count + (!text.empty() && text.back() != '\n');
+}
+
 }  // namespace talvor
