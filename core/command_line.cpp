@@ -109,6 +109,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.directory = value; }},
       {"--listen", "[ADDR:]PORT", "serve the network control port there (127.0.0.1 by default)",
        [&line](const std::string& value) { line.listen = value; }},
+      {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
+       [&line](const std::string& value) { line.sweeps = value; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},

@@ -51,6 +51,7 @@ struct TalvorCommandLine {
   std::string port;       // stands in for the first item of TALVOR.CFG when not ""
   std::string directory;  // the folder of TALVOR.CFG and every data file; "" = current
   std::string listen;     // "[ADDRESS:]PORT" of the network control port; "" = none
+  std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
   bool help = false;
   bool version = false;
 };

@@ -14,6 +14,7 @@
 #include "scan/special_commands.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
+#include "spectrum/spectrum.h"
 
 namespace talvor {
 
@@ -164,7 +165,7 @@ AfterCommand dispatchOwnCommand(Program& program) {
     return handledBy(timerPairQuery, program);
   if (isOneOf(command, {"SET TIME", "TIME"})) return handledBy(SETTIME, program);
   if (beginsWith(command, {"SCHED"})) return handledBy(scheduleCommand, program);
-  if (beginsWith(command, {"SPEC"})) return handledBy(notAvailableYet, program);
+  if (beginsWith(command, {"SPEC"})) return handledBy(spectrumCommand, program);
   if (isOneOf(command, {"SCAN A-B SPECIAL", "SCNAB"})) return handledBy(abSpecialCommand, program);
   if (isOneOf(command, {"SCAN LIST SPECIAL", "SCNL"}))
     return handledBy(listSpecialCommand, program);

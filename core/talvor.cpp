@@ -14,6 +14,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
   connectLinkNotices(program.link, program.console);
   std::unique_ptr<NetworkControl> network;
+  program.sweeps.directory = line.sweeps;
   try {
     startUp(program, line);
     // Clients' lines wait in the port until here, where the run's record is set up.

@@ -6,6 +6,7 @@
 #include "core/command_line.h"
 #include "core/startup.h"
 #include "core/talvor.h"
+#include "platform/files.h"
 #include "platform/sdl/desktop_machine.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
   }
   if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
     std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";
+    return 1;
+  }
+  // Where the record will be written: after --dir, as every data file.
+  if (!line.sweeps.empty() && !talvor::directoryWritable(line.sweeps, error)) {
+    std::cerr << "talvor: cannot write the sweep record in " << line.sweeps << ": " << error
+              << "\n";
     return 1;
   }
   try {

@@ -39,6 +39,10 @@ class Clock {
     for (double left = seconds; left > 1e-9; left = until - elapsed()) wait(left);
   }
 
+  // The calendar day, counted from 1970-01-01, that the PC time of day belongs to. Clocks
+  // that keep no calendar stay on 2000-01-01.
+  virtual long dayNumber() { return 10957; }
+
   // The PC system tick: 18.2 per second.
   long ticks() { return static_cast<long>(std::floor(elapsed() * 18.2)); }
 };

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace talvor {
 
@@ -120,6 +122,28 @@ bool appendToFile(const std::string& path, const std::string& text) {
 
 bool removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool directoryWritable(const std::string& directory, std::string& error) {
+  struct stat st {};
+  if (::stat(directory.c_str(), &st) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    error = "not a folder";
+    return false;
+  }
+  // Permissions alone do not tell (a read-only mount, another owner): try it.
+  const std::string probe = directory + "/.talvor-probe-" + std::to_string(::getpid());
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 }  // namespace talvor

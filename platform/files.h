@@ -30,4 +30,7 @@ bool appendToFile(const std::string& path, const std::string& text);
 std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
 
+// True when files can be created in the folder `directory`; otherwise false with the reason.
+bool directoryWritable(const std::string& directory, std::string& error);
+
 }  // namespace talvor

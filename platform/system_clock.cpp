@@ -41,6 +41,18 @@ double SystemClock::timeOfDay() {
   return std::clamp(t, 0.0, 86399.999);
 }
 
+long SystemClock::dayNumber() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  // The local date read as a UTC midnight gives its day number.
+  local.tm_hour = 0;
+  local.tm_min = 0;
+  local.tm_sec = 0;
+  local.tm_isdst = 0;
+  return static_cast<long>(timegm(&local) / 86400);
+}
+
 time_t nearestTimeOfDay(time_t now, int hour, int minute, int second) {
   // The same clock time may be yesterday or tomorrow around midnight, and an hour off across a
   // daylight-saving change: take the one nearest to now that the clock really shows.

@@ -21,6 +21,7 @@ class SystemClock : public Clock {
   double elapsed() override;
   double timeOfDay() override;
   bool setTimeOfDay(double secondsSinceMidnight) override;
+  long dayNumber() override;
   void wait(double seconds) override;
   void settle(double seconds) override;
 

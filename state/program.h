@@ -14,6 +14,7 @@
 #include "state/radio_state.h"
 #include "state/s_units.h"
 #include "state/scan_settings.h"
+#include "state/sweep_record.h"
 
 namespace talvor {
 
@@ -33,6 +34,7 @@ struct Program {
   ScanSettings scan;
   ChannelState channels;
   ClockState clocks;
+  SweepRecord sweeps;
 };
 
 }  // namespace talvor

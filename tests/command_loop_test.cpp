@@ -62,9 +62,11 @@ TEST(CommandLoop, EachCommandSendsWhatItsPlaceInTheOrderGives) {
       {"SCAN", "> VA\n> OO\n"},
       {"SCAN START", "> VA\n> OO\n"},
       {"SCO", "> VA\n> OO\n"},
+      // The spectrum display: its output mode, then its form waits.
+      {"SPECTRUM", "> OO\n"},
+      {"SPECIAL", "> OO\n"},
       // Modes of later issues send nothing.
       {"SCHED", ""},
-      {"SPECTRUM", ""},
       {"SCAN LIST SPECIAL", ""},
       // The A-B special form refreshes the status first.
       {"SCNAB", "> RA\n"},

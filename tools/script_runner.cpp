@@ -87,8 +87,9 @@ std::optional<std::string> namedKey(const std::string& name) {
 
 class Runner {
  public:
-  Runner(std::istream& script, std::ostream& out, std::ostream& err)
-      : script_(script), out_(out), err_(err) {}
+  Runner(std::istream& script, std::ostream& out, std::ostream& err,
+         const std::string& sweepsDirectory)
+      : script_(script), out_(out), err_(err), sweepsDirectory_(sweepsDirectory) {}
 
   int run() {
     try {
@@ -226,7 +227,9 @@ class Runner {
     program_ = Program::Running;
     Machine machine = machine_->machine();
     try {
-      runTalvor(machine);
+      TalvorCommandLine line;
+      line.sweeps = sweepsDirectory_;
+      runTalvor(machine, line);
     } catch (const StopRequest&) {
     } catch (const FatalError& fault) {
       err_ << fault.message << "\n";
@@ -378,6 +381,7 @@ class Runner {
   std::istream& script_;
   std::ostream& out_;
   std::ostream& err_;
+  const std::string sweepsDirectory_;
   int lineNumber_ = 0;
   double startTimeOfDay_ = 12 * 3600.0;
   sim::Model model_ = sim::Model::R8B;
@@ -391,8 +395,9 @@ class Runner {
 
 }  // namespace
 
-int runScript(std::istream& script, std::ostream& out, std::ostream& err) {
-  Runner runner(script, out, err);
+int runScript(std::istream& script, std::ostream& out, std::ostream& err,
+              const std::string& sweepsDirectory) {
+  Runner runner(script, out, err, sweepsDirectory);
   return runner.run();
 }
 

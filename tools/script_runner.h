@@ -10,6 +10,8 @@ namespace talvor::runner {
 // Runs the script against the program in the current directory; the exit status: 0 when the
 // script ran to its end, 1 when an expect failed, 2 for a line not understood or when the
 // program itself failed.
-int runScript(std::istream& script, std::ostream& out, std::ostream& err);
+// With a `sweepsDirectory` the program keeps its sweep record there.
+int runScript(std::istream& script, std::ostream& out, std::ostream& err,
+              const std::string& sweepsDirectory = "");
 
 }  // namespace talvor::runner

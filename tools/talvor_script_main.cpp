@@ -3,12 +3,16 @@
 #include <iostream>
 
 #include "core/command_line.h"
+#include "platform/files.h"
 #include "tools/script_runner.h"
 
 int main(int argc, char** argv) {
   bool help = false;
   bool version = false;
+  std::string sweeps;
   const std::vector<talvor::OptionRow> rows = {
+      {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
+       [&](const std::string& value) { sweeps = value; }},
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
@@ -33,13 +37,20 @@ int main(int argc, char** argv) {
     case talvor::CommandLineOutcome::Run:
       break;
   }
+  if (!sweeps.empty()) {
+    if (!talvor::directoryWritable(sweeps, error)) {
+      std::cerr << "talvor-script: cannot write the sweep record in " << sweeps << ": " << error
+                << "\n";
+      return 2;
+    }
+  }
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
     if (!script) {
       std::cerr << "talvor-script: cannot read " << operands[0] << "\n";
       return 2;
     }
-    return talvor::runner::runScript(script, std::cout, std::cerr);
+    return talvor::runner::runScript(script, std::cout, std::cerr, sweeps);
   }
-  return talvor::runner::runScript(std::cin, std::cout, std::cerr);
+  return talvor::runner::runScript(std::cin, std::cout, std::cerr, sweeps);
 }

@@ -20,6 +20,11 @@ double VirtualMachine::timeOfDay() {
   return wrappedTimeOfDay(timeOfDayAtZero_, now_);
 }
 
+long VirtualMachine::dayNumber() {
+  constexpr long kFirstDay = 10957;  // 2000-01-01
+  return kFirstDay + static_cast<long>(std::floor((timeOfDayAtZero_ + now_) / 86400.0));
+}
+
 bool VirtualMachine::setTimeOfDay(double secondsSinceMidnight) {
   timeOfDayAtZero_ = secondsSinceMidnight - now_;
   return true;

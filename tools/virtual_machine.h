@@ -47,6 +47,8 @@ class VirtualMachine : public Clock,
   double elapsed() override { return now_; }
   double timeOfDay() override;
   bool setTimeOfDay(double secondsSinceMidnight) override;
+  // The virtual calendar starts on 2000-01-01 and turns at each midnight.
+  long dayNumber() override;
   void wait(double seconds) override;
 
   // Keyboard

@@ -43,7 +43,8 @@ const std::vector<FolderRule>& folderRules() {
       {"channels", kBelowFeatures},
       {"clock", plus(kBelowFeatures, {"channels"})},
       {"scan", plus(kBelowFeatures, {"channels"})},
-      {"spectrum", plus(kBelowFeatures, {"channels"})},
+      // The spectrum display tunes and sets scan limits with the scan routines.
+      {"spectrum", plus(kBelowFeatures, {"channels", "scan"})},
       {"core", plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum"})},
       {"sim", {}},
       {"tools", plus(kProgram, {"sim"})},

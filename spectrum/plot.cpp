@@ -1,0 +1,101 @@
+#include "spectrum/plot.h"
+
+#include "radio/status_report.h"
+#include "text/numbers.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr int kLevels = 15;
+
+float rawOf(const SUnitTable& table, int row) {
+  return row == 0 ? 0.0f : table[static_cast<std::size_t>(row - 1)].raw;
+}
+
+}  // namespace
+
+double frequencyX(float frequency, float lower, float upper) {
+  return kPlotLeft + (kPlotRight - kPlotLeft) * (frequency - lower) / (upper - lower);
+}
+
+double levelY(double level) {
+  if (level <= 9) return 320 - 187.5 * level / 9;
+  return 132.5 - 22.0625 * (level - 9);
+}
+
+float SUNER(const SUnitTable& table, int raw) {
+  int i = 1;
+  while (i < kLevels && rawOf(table, i) < static_cast<float>(raw)) ++i;
+  const float value = rawOf(table, i);
+  if (i == kLevels || value == static_cast<float>(raw)) return static_cast<float>(i);
+  const float below = rawOf(table, i - 1);
+  return static_cast<float>(i - 1) + (static_cast<float>(raw) - below) / (value - below);
+}
+
+void DELCOL(int& colour) {
+  switch (colour) {
+    case 10:
+      colour = 13;
+      break;
+    case 13:
+      colour = 9;
+      break;
+    case 9:
+      colour = 12;
+      break;
+    case 12:
+      colour = 10;
+      break;
+    default:
+      break;
+  }
+}
+
+void HORZLINS(Console& console) {
+  for (int level = 1; level <= kLevels; ++level) {
+    const int left = level % 2 == 1 ? 25 : kPlotLeft;
+    const double y = levelY(level);
+    console.drawLine(left, y, kPlotRight, y, kScaleColour);
+  }
+  static const struct {
+    int row;
+    const char* label;
+  } kLabels[] = {{1, "+60"},  {3, "+40"},  {6, "+20"},  {9, " S9"},
+                 {11, " S7"}, {14, " S5"}, {17, " S3"}, {19, " S1"}};
+  for (const auto& label : kLabels) console.printAt(label.row, 1, label.label);
+}
+
+float sampleFrequency(const std::string& line) {
+  return textToNumber(line.substr(0, 9));
+}
+
+int sampleRaw(const std::string& line) {
+  return line.size() >= 12 ? HEXDEC(line.substr(10, 2)) : 0;
+}
+
+void plotChunk(Program& program, SpectrumState& state, int last, bool firstChunk) {
+  const float lower = program.scan.lowerLimit;
+  const float upper = program.scan.upperLimit;
+  PlotPoint previous = state.lastPoint;
+  const int count = std::min(last, static_cast<int>(state.samples.size()));
+  for (int i = 1; i <= count; ++i) {
+    if (i == 1 && !firstChunk) continue;
+    const std::string& line = state.samples[static_cast<std::size_t>(i - 1)];
+    const int raw = sampleRaw(line);
+    const PlotPoint point{sampleFrequency(line), SUNER(program.sUnits, raw)};
+    if (point.frequency > 0) state.sweep.push_back({point.frequency, raw, point.level});
+    if (!(i == 1 && firstChunk) && previous.frequency > 0) {
+      const double x1 = frequencyX(previous.frequency, lower, upper);
+      const double x2 = frequencyX(point.frequency, lower, upper);
+      // A point left of the previous one belongs to a scan that restarted at limit A.
+      if (x2 >= x1)
+        program.console.drawLine(x1, levelY(previous.level), x2, levelY(point.level),
+                                 state.traceColour);
+    }
+    previous = point;
+  }
+  state.lastPoint = previous;
+}
+
+}  // namespace talvor

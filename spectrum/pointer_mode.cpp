@@ -1,0 +1,363 @@
+#include "spectrum/pointer_mode.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "platform/keyboard.h"
+#include "radio/controls.h"
+#include "scan/scan_routines.h"
+#include "screen/clock_display.h"
+#include "spectrum/alternate_commands.h"
+#include "spectrum/grid.h"
+#include "spectrum/line_editor.h"
+#include "spectrum/plot.h"
+#include "spectrum/pointer.h"
+#include "spectrum/status_lines.h"
+#include "text/numbers.h"
+#include "text/text_helpers.h"
+
+namespace talvor {
+
+namespace {
+
+constexpr double kQuiet = 1.0;
+constexpr double kClockPeriod = 5.0;
+constexpr double kHomeCycle = 0.3;
+constexpr double kLongestIdle = 1.0;
+constexpr double kShortestIdle = 1e-6;
+
+// Letters are compared upper-cased; an extended key stays as it is.
+std::string keyUpperCased(const std::string& key) {
+  return key.size() == 1 ? upperCased(key) : key;
+}
+
+class PointerMode {
+ public:
+  PointerMode(Program& program, SpectrumState& state)
+      : program_(program),
+        state_(state),
+        console_(program.console),
+        clock_(program.machine.clock) {}
+
+  SpectrumStep run() {
+    enter();
+    for (;;) {
+      if (state_.lastKey == "E") return SpectrumStep::Leave;
+      std::string key = keyUpperCased(console_.pollKey());
+      if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
+      if (key.empty()) {
+        idle();
+        continue;
+      }
+      const auto next = handle(key);
+      if (next) return *next;
+    }
+  }
+
+ private:
+  const std::string& units() const { return program_.radio.units; }
+  float lower() const { return program_.scan.lowerLimit; }
+  float upper() const { return program_.scan.upperLimit; }
+
+  void enter() {
+    state_.currentFrequency = state_.pointerFrequency;
+    FRQABOUT(program_, numberToText(state_.currentFrequency), units(), state_.unitsLabel, 1, 22,
+             12);
+    POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+    SPCCMDS(console_);
+    writeSlewLabels(console_);
+    PRNTSLST(program_, state_);
+    refreshStatus();
+    CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
+    RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
+    restartMarks();
+  }
+
+  void restartMarks() {
+    state_.keepPlot = 0;
+    state_.gridDrawn = 0;
+    state_.keyHelp = 0;
+    const double now = clock_.elapsed();
+    state_.quietMark = now;
+    state_.refreshMark = now;
+    state_.clockMark = now;
+  }
+
+  // REFSPC and the S reading; a refresh that gave up has overwritten the key help.
+  bool refreshStatus() {
+    if (!REFSPC(program_, state_, 1)) {
+      SPCCMDS(console_);
+      return false;
+    }
+    SUNSPC(program_, program_.report.window);
+    return true;
+  }
+
+  void periodicWork(std::string& key) {
+    const double period = program_.display.refreshPeriod;
+    if (clock_.elapsed() >= state_.refreshMark + period) {
+      const float before = state_.currentFrequency;
+      if (refreshStatus() && state_.currentFrequency != before) {
+        RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
+        POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+      }
+      // Keys that piled up meanwhile: an ordinary one is taken, moves are dropped.
+      bool taken = false;
+      for (std::string waiting = console_.pollKey(); !waiting.empty();
+           waiting = console_.pollKey()) {
+        if (waiting.size() == 1) {
+          key = keyUpperCased(waiting);
+          taken = true;
+          break;
+        }
+      }
+      if (!taken) state_.refreshMark = clock_.elapsed();
+    }
+    if (clock_.elapsed() >= state_.clockMark + kClockPeriod) {
+      CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
+      state_.clockMark = clock_.elapsed();
+    }
+  }
+
+  // Sleeps until a key comes or the periodic work is due.
+  void idle() {
+    const double due = std::max(state_.quietMark + kQuiet,
+                                std::min(state_.refreshMark + program_.display.refreshPeriod,
+                                         state_.clockMark + kClockPeriod));
+    // Never less than a microsecond: the loop must always give the time up.
+    clock_.wait(std::clamp(due - clock_.elapsed(), kShortestIdle, kLongestIdle));
+  }
+
+  void tuneTo(float target) {
+    RNDFREQ(units(), target);
+    state_.currentFrequency = target;
+    FRQABOUT(program_, numberToText(target), units(), state_.unitsLabel, 1, 22, 12);
+    POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+  }
+
+  void prepareSeries() {
+    SerialLink& link = program_.link;
+    const auto setLimit = [&](float frequency, const char* command) {
+      FRQABOUT(program_, numberToText(frequency), units(), state_.unitsLabel, 0, 0, 0);
+      link.SSLEEP(kQuerySettle);
+      link.sendCommand(command);
+      link.SSLEEP(kQuerySettle);
+    };
+    setLimit(lower(), "SA");
+    setLimit(upper(), "SB");
+    FRQABOUT(program_, numberToText(state_.pointerFrequency), units(), state_.unitsLabel, 0, 0, 0);
+    link.SSLEEP(kQuerySettle);
+  }
+
+  // The number typed at a prompt of row 28; 0 restarts the pointer mode's marks.
+  int askScans(const std::string& prompt) {
+    console_.CLR2628();
+    int page = 1;
+    return roundToInt(textToNumber(INNSPC(program_, state_, 1, page, prompt, 28, 12)));
+  }
+
+  void slewStepKey() {
+    console_.CLR2628();
+    const bool mhz = units() == "M";
+    for (;;) {
+      int page = 1;
+      const std::string answer = INNSPC(program_, state_, 0, page,
+                                        mhz ? "SLEW STEP (MHz)> " : "SLEW STEP (kHz)> ", 28, 12);
+      if (answer.empty()) break;
+      float value = textToNumber(answer);
+      RNDFREQ(units(), value);
+      const bool inRange =
+          mhz ? value >= 0.00001f && value <= 29.9f : value >= 0.01f && value <= 29900;
+      if (inRange) {
+        state_.slewStep = value;
+        break;
+      }
+      console_.printAt(28, 12,
+                       mhz ? "SLEW STEP MUST BE BETWEEN .00001 AND 29.9- TRY AGAIN"
+                           : "SLEW STEP MUST BE BETWEEN .01 AND 29900- TRY AGAIN  ");
+      console_.pauseOrKey(2);
+      console_.blankRow(28);
+    }
+    PRNTSLST(program_, state_);
+    SPCCMDS(console_);
+  }
+
+  void frequencyKey() {
+    console_.CLR2628();
+    for (;;) {
+      int page = 1;
+      const std::string answer = INNSPC(program_, state_, 0, page, "F- GO TO FREQUENCY: ", 28, 12);
+      if (answer.empty()) {
+        SPCCMDS(console_);
+        POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+        return;
+      }
+      const float target = textToNumber(answer);
+      if (target <= upper() && target >= lower()) {
+        SPCCMDS(console_);
+        NAMEBLK(console_, state_);
+        tuneTo(target);
+        return;
+      }
+      console_.printAt(28, 12, "FREQUENCY MUST BE BETWEEN START AND END POINTS- TRY AGAIN      ");
+      console_.pauseOrKey(2);
+      console_.blankRow(28);
+    }
+  }
+
+  void homeKey() {
+    NAMEBLK(console_, state_);
+    const double now = clock_.elapsed();
+    float target = lower();
+    if (now - state_.homeMark > kHomeCycle) {
+      state_.homeCycle = 1;
+    } else if (state_.homeCycle == 1) {
+      target = (lower() + upper()) / 2;
+      state_.homeCycle = 2;
+    } else if (state_.homeCycle == 2) {
+      target = upper();
+      state_.homeCycle = 0;
+    } else {
+      state_.homeCycle = 1;
+    }
+    state_.homeMark = now;
+    state_.quietMark = now;
+    tuneTo(target);
+  }
+
+  void slewKey(bool up) {
+    NAMEBLK(console_, state_);
+    state_.slewStep = up ? std::fabs(state_.slewStep) : -std::fabs(state_.slewStep);
+    state_.quietMark = clock_.elapsed();
+    POINTER(program_, state_, 1, up ? "R" : "L", state_.currentFrequency, 22, 12);
+  }
+
+  void changeSlew(bool larger) {
+    const float slew = std::fabs(state_.slewStep);
+    const bool mhz = units() == "M";
+    // Compared as the single-precision values they are: a step of .0001 MHz is below .0001.
+    if (larger) {
+      if (!(slew < (upper() - lower()) / 10 && (mhz ? slew <= 0.3 : slew <= 300))) return;
+      state_.slewStep *= 10;
+    } else {
+      if (!(mhz ? slew >= 0.0001 : slew >= 0.1)) return;
+      state_.slewStep /= 10;
+    }
+    RNDFREQ(units(), state_.slewStep);
+    PRNTSLST(program_, state_);
+  }
+
+  std::optional<SpectrumStep> handle(const std::string& key) {
+    if (keys::isExtended(key, keys::kHome)) {
+      homeKey();
+    } else if (keys::isExtended(key, keys::kEnd)) {
+      NAMEBLK(console_, state_);
+      state_.quietMark = clock_.elapsed();
+      tuneTo(upper());
+    } else if (keys::isExtended(key, keys::kUp)) {
+      changeSlew(true);
+    } else if (keys::isExtended(key, keys::kDown)) {
+      changeSlew(false);
+    } else if (keys::isExtended(key, keys::kRight)) {
+      slewKey(true);
+    } else if (keys::isExtended(key, keys::kLeft)) {
+      slewKey(false);
+    } else if (key.size() == 1) {
+      return letterKey(key);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<SpectrumStep> letterKey(const std::string& key) {
+    const char c = key[0];
+    if (std::string("ECNOMDSF").find(c) == std::string::npos) return std::nullopt;
+    state_.lastKey = key;
+    switch (c) {
+      case 'E':
+        return std::nullopt;
+      case 'C':
+        alternateCommandMode(program_, state_);
+        return SpectrumStep::PointerMode;
+      case 'N': {
+        state_.lastCommand = "N";
+        prepareSeries();
+        state_.scansWanted = askScans("NO. OF SCANS> ");
+        if (state_.scansWanted == 0) {
+          SPCCMDS(console_);
+          restartMarks();
+          return std::nullopt;
+        }
+        state_.scanCounter = 0;
+        state_.traceColour = kFirstTraceColour;
+        console_.clearScreen();
+        VERTLINS(program_, upper(), lower(), units(), state_.unitsLabel);
+        HORZLINS(console_);
+        writeSlewLabels(console_);
+        PRNTSLST(program_, state_);
+        REFSPC(program_, state_, 0);
+        RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
+        state_.keyHelp = 1;
+        return SpectrumStep::Series;
+      }
+      case 'O':
+        state_.lastCommand = "O";
+        prepareSeries();
+        state_.scansWanted = 1;
+        state_.scanCounter = 0;
+        DELCOL(state_.traceColour);
+        return SpectrumStep::Series;
+      case 'M':
+        state_.lastCommand = "M";
+        prepareSeries();
+        state_.scansWanted = askScans("NO. OF OVERLAY SCANS> ");
+        if (state_.scansWanted == 0) {
+          SPCCMDS(console_);
+          restartMarks();
+          return std::nullopt;
+        }
+        state_.scanCounter = 0;
+        DELCOL(state_.traceColour);
+        return SpectrumStep::Series;
+      case 'D':
+        state_.lastCommand = "D";
+        state_.scansWanted = 0;
+        state_.scanCounter = 0;
+        return SpectrumStep::Form;
+      case 'S':
+        slewStepKey();
+        return std::nullopt;
+      case 'F':
+        state_.lastCommand = "F";
+        frequencyKey();
+        return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  Program& program_;
+  SpectrumState& state_;
+  Console& console_;
+  Clock& clock_;
+};
+
+}  // namespace
+
+void SPCCMDS(Console& console) {
+  const std::string up(1, '\x18'), down(1, '\x19'), right(1, '\x1a'), left(1, '\x1b');
+  console.printAt(
+      26, 1, "         <E> EXIT       <O> OVERLAY               <S> SLEW STEP      <" + up + ">");
+  console.printAt(27, 1,
+                  "         <N> NEW SCAN   <M> MULTIPLE OVERLAY      <F> FREQUENCY   <" + left +
+                      ">   <" + right + ">");
+  console.printAt(
+      28, 1, "         <D> DATA       <HOME>        <END>       <C> COMMANDS       <" + down + ">");
+}
+
+SpectrumStep pointerMode(Program& program, SpectrumState& state) {
+  return PointerMode(program, state).run();
+}
+
+}  // namespace talvor

@@ -1,0 +1,82 @@
+#include "spectrum/spectrum.h"
+
+#include "screen/status_display.h"
+#include "spectrum/form.h"
+#include "spectrum/plot.h"
+#include "spectrum/pointer_mode.h"
+#include "spectrum/spectrum_state.h"
+#include "spectrum/sweep.h"
+
+namespace talvor {
+
+namespace {
+
+void showInstructions(Console& console) {
+  console.printAt(9, 10, "         TALVOR Receiver Controller version 1.4");
+  console.printAt(10, 10, "                    SPECTRUM DISPLAY");
+  console.printAt(14, 10, "         FOR PROPER OPERATION:");
+  console.printAt(15, 10, "          Rotate RF GAIN knob fully CLOCKWISE");
+  console.printAt(16, 10, "          Rotate SQUELCH knob fully COUNTERCLOCKWISE");
+}
+
+int wantedIndex(const std::string& letter) {
+  if (letter == "F") return 2;
+  if (letter == "C") return 1;
+  return 0;
+}
+
+// The form and what follows a confirmed one.
+SpectrumStep formStep(Program& program, SpectrumState& state) {
+  state.scansWanted = 0;
+  state.scanCounter = 0;
+  if (SPCDATA(program, state) == "Q")
+    return state.setUp == 0 ? SpectrumStep::Leave : SpectrumStep::PointerMode;
+  state.setUp = 1;
+  if (state.keepPlot == 0) {
+    state.traceColour = kFirstTraceColour;
+    state.pointerFrequency = program.scan.lowerLimit;
+  }
+  state.wantedIndex = wantedIndex(program.scan.resolutionLetter);
+  state.step = 0;
+  state.corrected = false;
+  return SpectrumStep::Series;
+}
+
+}  // namespace
+
+void SPECTRUM(Program& program) {
+  SpectrumState state;
+  showInstructions(program.console);
+  SpectrumStep step = formStep(program, state);
+  for (;;) {
+    switch (step) {
+      case SpectrumStep::Form:
+        step = formStep(program, state);
+        break;
+      case SpectrumStep::Series:
+        if (resolutionCheck(program, state)) scanSeries(program, state);
+        step = SpectrumStep::PointerMode;
+        break;
+      case SpectrumStep::PointerMode:
+        step = pointerMode(program, state);
+        break;
+      case SpectrumStep::Leave:
+        // The status screen's refresh follows: no sweep may still be running.
+        program.link.sendCommand("SCF");
+        return;
+    }
+  }
+}
+
+void spectrumCommand(Program& program) {
+  program.console.clearScreen();
+  program.link.sendCommand("OO");
+  program.link.DEEPSLP(kQuerySettle);
+  SPECTRUM(program);
+  program.display.clearFirst = 1;
+  refreshDisplay(program);
+  program.display.clearFirst = 0;
+  program.loop.helpRedraw = true;
+}
+
+}  // namespace talvor
