@@ -237,12 +237,13 @@ class PointerMode {
   void changeSlew(bool larger) {
     const float slew = std::fabs(state_.slewStep);
     const bool mhz = units() == "M";
-    // Compared as the single-precision values they are: a step of .0001 MHz is below .0001.
+    // A step of .0001 MHz is the smallest the Down key makes, whatever the rounding of
+    // single precision left in it.
     if (larger) {
       if (!(slew < (upper() - lower()) / 10 && (mhz ? slew <= 0.3 : slew <= 300))) return;
       state_.slewStep *= 10;
     } else {
-      if (!(mhz ? slew >= 0.0001 : slew >= 0.1)) return;
+      if (!(mhz ? slew >= 0.0001 + 1e-9 : slew >= 0.1)) return;
       state_.slewStep /= 10;
     }
     RNDFREQ(units(), state_.slewStep);
