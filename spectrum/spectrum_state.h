@@ -52,7 +52,6 @@ struct SpectrumState {
   // Pointer and status lines.
   int pointerDrawn = 0;
   std::string nameText;
-  std::string report;  // the last status report of the receiver
 
   // Pointer mode.
   std::string lastKey;
