@@ -24,12 +24,13 @@ void showValue(Console& console, int row, const std::string& value) {
   console.printText(")");
 }
 
-// Asks the question on `row` with the value shown, until `accept` takes the answer (an empty
-// answer is the value shown); `accept` returns the message of a refused answer or "".
-template <typename Accept>
-void ask(Console& console, int row, const std::string& prompt, const std::string& shown,
-         Accept accept) {
+// Asks the question on `row` with the value `shownValue` gives, until `accept` takes the answer
+// (an empty answer is the value shown); `accept` returns the message of a refused answer or "".
+// The accepted value is shown in the same way.
+template <typename Shown, typename Accept>
+void ask(Console& console, int row, const std::string& prompt, Shown shownValue, Accept accept) {
   for (;;) {
+    const std::string shown = shownValue();
     showValue(console, row, shown);
     // The answer before a refused one goes with it.
     const int end = kPromptColumn + static_cast<int>(prompt.size());
@@ -39,7 +40,7 @@ void ask(Console& console, int row, const std::string& prompt, const std::string
     if (answer.empty()) answer = shown;
     const std::string message = accept(answer);
     if (message.empty()) {
-      showValue(console, row, answer);
+      showValue(console, row, shownValue());
       console.blankRow(kMessageRow);
       return;
     }
@@ -81,7 +82,8 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
   int scans = 0;
 
   for (;;) {
-    ask(console, 22, "FREQUENCY UNITS- K<Hz> OR M<Hz>:         ", units,
+    ask(
+        console, 22, "FREQUENCY UNITS- K<Hz> OR M<Hz>:         ", [&] { return units; },
         [&](const std::string& answer) -> std::string {
           if (answer != "K" && answer != "M") return "FREQUENCY UNITS MUST BE K OR M- TRY AGAIN";
           if (answer != units) {
@@ -104,8 +106,10 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
       RNDFREQ(units, value);
       return value;
     };
-    ask(console, 23, "LOWER SCAN LIMIT " + unitText + ":                  ",
-        frequencyShown(scan.lowerLimit), [&](const std::string& answer) -> std::string {
+    ask(
+        console, 23, "LOWER SCAN LIMIT " + unitText + ":                  ",
+        [&] { return frequencyShown(scan.lowerLimit); },
+        [&](const std::string& answer) -> std::string {
           const float value = frequencyAnswer(answer);
           const bool inRange =
               mhz ? value >= 0.1f && value <= 29.999f : value >= 100 && value <= 29999;
@@ -115,8 +119,10 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
           scan.lowerLimit = value;
           return "";
         });
-    ask(console, 24, "UPPER SCAN LIMIT " + unitText + ":                  ",
-        frequencyShown(scan.upperLimit), [&](const std::string& answer) -> std::string {
+    ask(
+        console, 24, "UPPER SCAN LIMIT " + unitText + ":                  ",
+        [&] { return frequencyShown(scan.upperLimit); },
+        [&](const std::string& answer) -> std::string {
           const float value = frequencyAnswer(answer);
           const bool inRange =
               mhz ? value >= 0.101f && value <= 30.0f : value >= 101 && value <= 30000;
@@ -131,23 +137,28 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
           scan.upperLimit = value;
           return "";
         });
-    ask(console, 25, "SCAN RESOLUTION C<oarse>/M<edium>/F<ine>:", scan.resolutionLetter,
+    ask(
+        console, 25,
+        "SCAN RESOLUTION C<oarse>/M<edium>/F<ine>:", [&] { return scan.resolutionLetter; },
         [&](const std::string& answer) -> std::string {
           if (answer != "C" && answer != "M" && answer != "F")
             return "SCAN RESOLUTION MUST BE C, M, OR F- TRY AGAIN";
           scan.resolutionLetter = answer;
           return "";
         });
-    ask(console, 26, "NO. OF SCANS:                            ",
-        numberToText(static_cast<float>(std::max(scans, 1))),
+    ask(
+        console, 26, "NO. OF SCANS:                            ",
+        [&] { return numberToText(static_cast<float>(std::max(scans, 1))); },
         [&](const std::string& answer) -> std::string {
           const int value = roundToInt(textToNumber(answer));
           if (value < 1) return "NO. OF SCANS MUST BE >=1 - TRY AGAIN        ";
           scans = value;
           return "";
         });
-    ask(console, 27, "SLEW STEP " + unitText + ":                         ",
-        numberToText(std::fabs(state.slewStep)), [&](const std::string& answer) -> std::string {
+    ask(
+        console, 27, "SLEW STEP " + unitText + ":                         ",
+        [&] { return numberToText(std::fabs(state.slewStep)); },
+        [&](const std::string& answer) -> std::string {
           const float value = frequencyAnswer(answer);
           const bool inRange =
               mhz ? value >= 0.00001f && value <= 29.9f : value >= 0.01f && value <= 29900;
