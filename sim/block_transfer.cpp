@@ -45,7 +45,7 @@ void Emulator::sendBlockRead(const BlockRead& request) {
     const auto record = memories_.record(n);
     bytes.append(record.begin(), record.end());
   }
-  line_.send(bytes, request.due);
+  transmit(std::move(bytes), request.due);
 }
 
 void Emulator::startBlockStore(const std::string& channel) {

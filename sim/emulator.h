@@ -36,6 +36,7 @@ class Emulator {
   void tuneKnob(double khz);
   void setSquelch(int raw);
   void setNoise(bool on);
+  void setLineFault(LineFault fault, bool on);
 
   Model model() const { return model_; }
   std::string takeLog();
@@ -83,6 +84,8 @@ class Emulator {
 
   // receiver.cpp
   void answer(std::string_view text, double t);
+  // Every byte the receiver sends goes out here, through the line faults in force.
+  void transmit(std::string bytes, double start);
   void log(std::string line);
   int signalNow(double t) const;
 
@@ -90,6 +93,9 @@ class Emulator {
   double now_ = 0;
   bool powered_ = true;
   bool answering_ = true;
+  bool garbage_ = false;
+  bool truncate_ = false;
+  std::uint32_t garbageSeed_ = 0x2545F491u;
   RadioState radio_;
   Memories memories_;
   SignalModel band_;

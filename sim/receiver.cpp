@@ -116,7 +116,28 @@ void Emulator::answer(std::string_view text, double t) {
   if (!answering_ || !powered_) return;
   std::string bytes(text);
   bytes += "\r\n";
-  line_.send(bytes, t + kAnswerDelay);
+  transmit(std::move(bytes), t + kAnswerDelay);
+}
+
+void Emulator::setLineFault(LineFault fault, bool on) {
+  (fault == LineFault::Garbage ? garbage_ : truncate_) = on;
+}
+
+void Emulator::transmit(std::string bytes, double start) {
+  if (truncate_ && !bytes.empty()) {
+    const bool lineEnd = bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
+    if (!lineEnd)
+      bytes.pop_back();
+    else if (bytes.size() > 2)
+      bytes.erase(bytes.size() - 3, 1);
+  }
+  if (garbage_) {
+    for (char& c : bytes) {
+      garbageSeed_ = garbageSeed_ * 1664525u + 1013904223u;  // the same bytes every run
+      c = static_cast<char>(garbageSeed_ >> 24);
+    }
+  }
+  line_.send(bytes, start);
 }
 
 void Emulator::log(std::string line) {
@@ -164,6 +185,9 @@ void Receiver::setSquelch(int raw) {
 }
 void Receiver::setNoise(bool on) {
   state_->emulator.setNoise(on);
+}
+void Receiver::setLineFault(LineFault fault, bool on) {
+  state_->emulator.setLineFault(fault, on);
 }
 Model Receiver::model() const {
   return state_->emulator.model();

@@ -11,6 +11,12 @@ namespace sim {
 
 enum class Model { R8A, R8B };
 
+// Faults of the line the receiver's answers travel on.
+enum class LineFault {
+  Garbage,   // every byte replaced by a deterministic pseudo-random byte
+  Truncate,  // each answer loses its last character (the one before its line end)
+};
+
 class Receiver {
  public:
   // `timeOfDay` is the PC time of day (seconds since midnight) at time 0; the receiver's
@@ -41,6 +47,7 @@ class Receiver {
   void tuneKnob(double khz);            // the active VFO goes there
   void setSquelch(int raw);             // the signal at which scans stop
   void setNoise(bool on);               // deterministic noise floor 0-30
+  void setLineFault(LineFault fault, bool on);
 
   Model model() const;
 

@@ -1,6 +1,7 @@
-// talvor-sim [R8A|R8B]: the receiver emulator on a pseudo-terminal, in real time. The first
-// line of standard output is the device to point the program at; each command the receiver
-// acts on is logged to standard error. Runs until SIGINT or SIGTERM.
+// talvor-sim [--link PATH] [R8A|R8B]: the receiver emulator on a pseudo-terminal, in real
+// time. The first line of standard output is the device to point the program at; each command
+// the receiver acts on is logged to standard error. Lines typed on standard input inject line
+// faults ("garbage on", "unplug", ...). Runs until SIGINT or SIGTERM.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "sim/receiver.h"
@@ -47,6 +49,22 @@ bool openPseudoTerminal(PseudoTerminal& pty) {
   if (tcsetattr(pty.slave, TCSANOW, &mode) != 0) return false;
   const int flags = fcntl(pty.master, F_GETFL);
   return flags >= 0 && fcntl(pty.master, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+void closePseudoTerminal(PseudoTerminal& pty) {
+  if (pty.slave >= 0) close(pty.slave);
+  if (pty.master >= 0) close(pty.master);
+  pty = PseudoTerminal{};
+}
+
+// Points `link` at the device as /dev/serial/by-id does for an adapter: replaced in one step,
+// so that a program opening the link never finds it missing.
+bool updateLink(const std::string& link, const std::string& device) {
+  if (link.empty()) return true;
+  const std::string temporary = link + ".new";
+  unlink(temporary.c_str());
+  return symlink(device.c_str(), temporary.c_str()) == 0 &&
+         rename(temporary.c_str(), link.c_str()) == 0;
 }
 
 double secondsSinceMidnight() {
@@ -95,18 +113,30 @@ constexpr const char* kUsage =
     "usage: talvor-sim [OPTION]... [R8A|R8B]\n"
     "The receiver emulator (R8B unless told otherwise) on a pseudo-terminal: prints the\n"
     "device to give talvor (--port), serves it until interrupted and logs each command it\n"
-    "acts on to standard error.\n"
+    "acts on to standard error. Lines typed on standard input inject line faults:\n"
+    "garbage on|off, truncate on|off, answer on|off, cts on|off, unplug, replug.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --link PATH  keep a symbolic link at PATH to the present device, as\n"
+    "               /dev/serial/by-id does for an adapter (found again after replug)\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   sim::Model model = sim::Model::R8B;
   std::string modelName;
+  std::string link;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (argument == "--link" && i + 1 < argc) {
+      link = argv[++i];
+      continue;
+    }
+    if (argument.rfind("--link=", 0) == 0) {
+      link = argument.substr(7);
+      continue;
+    }
     if (argument == "--help") {
       std::printf("%s", kUsage);
       return 0;
@@ -145,6 +175,10 @@ int main(int argc, char** argv) {
     std::perror("talvor-sim: pseudo-terminal");
     return 1;
   }
+  if (!updateLink(link, pty.path)) {
+    std::perror("talvor-sim: --link");
+    return 1;
+  }
   std::printf("%s\n", pty.path.c_str());
   std::fflush(stdout);
 
@@ -157,21 +191,77 @@ int main(int argc, char** argv) {
                pty.path.c_str());
 
   double nextAbandonCheck = kAbandonCheck;
+  bool unplugged = false;
+  bool ctsHeld = false;  // nothing is read from the program while CTS is held low
+  bool stdinOpen = fcntl(STDIN_FILENO, F_GETFL) >= 0;
+  std::string typed;
+  // One line typed on standard input: a fault to inject, acknowledged on standard error.
+  auto injectFault = [&](const std::string& line) {
+    std::istringstream words(line);
+    std::string what, how, extra;
+    words >> what >> how >> extra;
+    if (what.empty()) return;
+    const bool on = how == "on";
+    const bool onOff = (how == "on" || how == "off") && extra.empty();
+    if ((what == "garbage" || what == "truncate") && onOff) {
+      receiver.setLineFault(what == "garbage" ? sim::LineFault::Garbage : sim::LineFault::Truncate,
+                            on);
+    } else if (what == "answer" && onOff) {
+      receiver.setAnswering(on);
+    } else if (what == "cts" && onOff) {
+      ctsHeld = !on;
+    } else if (what == "unplug" && how.empty() && !unplugged) {
+      closePseudoTerminal(pty);
+      unplugged = true;
+    } else if (what == "replug" && how.empty() && unplugged) {
+      if (!openPseudoTerminal(pty) || !updateLink(link, pty.path)) {
+        std::perror("talvor-sim: replug");
+        return;
+      }
+      unplugged = false;
+      std::printf("%s\n", pty.path.c_str());
+      std::fflush(stdout);
+    } else {
+      std::fprintf(stderr,
+                   "talvor-sim: not understood: %s (garbage|truncate|answer|cts on|off, "
+                   "unplug, replug)\n",
+                   line.c_str());
+      return;
+    }
+    std::fprintf(stderr, "talvor-sim: %s%s\n", line.c_str(),
+                 what == "replug" ? (" on " + pty.path).c_str() : "");
+  };
   for (;;) {
-    pollfd fds[2] = {{pty.master, POLLIN, 0}, {signals, POLLIN, 0}};
+    pollfd fds[3] = {{unplugged || ctsHeld ? -1 : pty.master, POLLIN, 0},
+                     {signals, POLLIN, 0},
+                     {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}};
     const int timeout =
         pollTimeout(std::min(receiver.nextEventTime(), nextAbandonCheck), elapsed());
-    if (poll(fds, 2, timeout) < 0 && errno != EINTR) {
+    if (poll(fds, 3, timeout) < 0 && errno != EINTR) {
       std::perror("talvor-sim: poll");
       return 1;
     }
     if (fds[1].revents & POLLIN) break;
-    if ((fds[0].revents & (POLLHUP | POLLERR)) && !(fds[0].revents & POLLIN)) {
+    if (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) {
+      char buffer[256];
+      const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+      // The end of standard input changes nothing: the emulator often runs with none.
+      if (n <= 0) stdinOpen = false;
+      for (ssize_t i = 0; i < n; ++i) {
+        if (buffer[i] != '\n') {
+          if (typed.size() < 256) typed += buffer[i];
+          continue;
+        }
+        injectFault(typed);
+        typed.clear();
+      }
+    }
+    if (!unplugged && (fds[0].revents & (POLLHUP | POLLERR)) && !(fds[0].revents & POLLIN)) {
       // Our own hold on the device should prevent this; if it happens, do not spin on it.
       pollfd stop{signals, POLLIN, 0};
       if (poll(&stop, 1, 50) > 0) break;
     }
-    if (fds[0].revents & POLLIN) {
+    if (!unplugged && (fds[0].revents & POLLIN)) {
       unsigned char buffer[256];
       const ssize_t n = read(pty.master, buffer, sizeof buffer);
       const double t = elapsed();
@@ -181,7 +271,7 @@ int main(int argc, char** argv) {
       }
     }
     const double t = elapsed();
-    if (t >= nextAbandonCheck) {
+    if (!unplugged && t >= nextAbandonCheck) {
       releaseAbandonedDevice(pty.slave);
       nextAbandonCheck = t + kAbandonCheck;
     }
@@ -190,6 +280,7 @@ int main(int argc, char** argv) {
     std::string out;
     std::uint8_t byte;
     while (receiver.takeOutput(t, byte)) out.push_back(static_cast<char>(byte));
+    if (unplugged) continue;  // what the receiver says goes nowhere
     // With no one reading the device its buffer fills; what does not fit is lost, as on a line
     // with nothing at the other end.
     if (!out.empty() && write(pty.master, out.data(), out.size()) < 0 && errno != EAGAIN) {
@@ -198,7 +289,7 @@ int main(int argc, char** argv) {
     }
   }
   std::fprintf(stderr, "talvor-sim: stopped\n");
-  close(pty.slave);
-  close(pty.master);
+  closePseudoTerminal(pty);
+  if (!link.empty()) unlink(link.c_str());
   return 0;
 }

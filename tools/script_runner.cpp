@@ -204,6 +204,10 @@ class Runner {
       change = [khz = *parseNumber(a), raw = *raw](sim::Receiver& r) { r.addSignal(khz, raw); };
     } else if (what == "tune" && parseNumber(a) && b.empty()) {
       change = [khz = *parseNumber(a)](sim::Receiver& r) { r.tuneKnob(khz); };
+    } else if (what == "line" && (a == "garbage" || a == "truncate") && (b == "on" || b == "off")) {
+      const sim::LineFault fault =
+          a == "garbage" ? sim::LineFault::Garbage : sim::LineFault::Truncate;
+      change = [fault, on = b == "on"](sim::Receiver& r) { r.setLineFault(fault, on); };
     } else if (what == "squelch" && parseWhole(a, 0, 255) && b.empty()) {
       change = [raw = *parseWhole(a, 0, 255)](sim::Receiver& r) { r.setSquelch(raw); };
     } else {
