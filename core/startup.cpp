@@ -102,7 +102,8 @@ void showOptionsSummary(Program& program) {
   if (isDevicePath(options.portName)) {
     con.printAt(24, 12, " USING SERIAL PORT " + options.portName);
   } else {
-    con.printAt(24, 12, " USING SERIAL PORT COM" + options.portName.substr(3));
+    const std::string& name = options.portName;
+    con.printAt(24, 12, " USING SERIAL PORT COM" + (name.size() > 3 ? name.substr(3) : ""));
   }
   con.moveCursor(25, 12);
   con.printText(" UTC OFFSET IS ");

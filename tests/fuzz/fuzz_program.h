@@ -1,0 +1,46 @@
+// What the fuzz targets share: a program on the unit tests' fake machine, in a folder of its
+// own so that targets that read files read only theirs.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/program.h"
+#include "radio/s_meter.h"
+#include "radio/status_report.h"
+#include "tests/support/fake_machine.h"
+
+namespace talvor::fuzzing {
+
+struct FuzzProgram {
+  FuzzProgram() : machineView(fake.machine()), program(machineView) {
+    loadStatusDecodeTable(program.decodeTable);
+    loadSUnitTable(program.sUnits);
+  }
+  testing::FakeMachine fake;
+  Machine machineView;
+  Program program;
+};
+
+inline std::string asText(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Moves into a fresh temporary folder once per run.
+inline void enterScratchFolder() {
+  static bool done = false;
+  if (done) return;
+  char pattern[] = "/tmp/talvor-fuzz-XXXXXX";
+  if (mkdtemp(pattern) && chdir(pattern) == 0) done = true;
+}
+
+inline void writeScratchFile(const std::string& name, const std::string& contents) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << contents;
+}
+
+}  // namespace talvor::fuzzing
