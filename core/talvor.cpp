@@ -21,8 +21,12 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     network = attachNetworkControl(program);
     commandLoop(program);
   } catch (const StopRequest& stop) {
-    // Closing the window ends the program as END does, without the closing pause; also while
-    // the options summary is still up.
+    // Closing the window or a stop signal ends the program as END does, without the closing
+    // pause; also while the options summary is still up.
+    if (stop.windowClosed && program.loop.receiverScanning && program.link.isOpen()) {
+      program.link.sendCommand("SCF");
+      program.link.SSLEEP(0.03);
+    }
     program.link.closeLink();
     if (!stop.windowClosed) throw;
   }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/stop_signals.h"
+
 namespace talvor {
 
 namespace {
@@ -28,7 +30,7 @@ double localMidnight(const timespec& now) {
 }  // namespace
 
 SystemClock::SystemClock(PosixSerialPort& serial, EventPump& pump)
-    : serial_(serial), pump_(pump), start_(monotonicNow()) {}
+    : serial_(serial), pump_(pump), stopSignalFd_(installStopSignals()), start_(monotonicNow()) {}
 
 double SystemClock::elapsed() {
   return monotonicNow() - start_;
@@ -124,7 +126,12 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
   for (;;) {
     pump_.presentIfChanged();
     pump_.pumpEvents();
-    if (pump_.quitRequested()) throw StopRequest{true};
+    // The request to stop comes out of one wait only, so that the way out may still wait
+    // for the receiver to take its last commands.
+    if (!stopThrown_ && (pump_.quitRequested() || stopSignalled())) {
+      stopThrown_ = true;
+      throw StopRequest{true};
+    }
     serial_.fill();
     if (network_) network_->service();
     if (wakeOnInput && (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore))
@@ -137,6 +144,7 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     if (watchSerial) fds.push_back(pollfd{serial_.fd(), POLLIN, 0});
     const int eventFd = pump_.eventDescriptor();
     if (eventFd >= 0) fds.push_back(pollfd{eventFd, POLLIN, 0});
+    if (stopSignalFd_ >= 0) fds.push_back(pollfd{stopSignalFd_, POLLIN, 0});
     if (network_) network_->addDescriptors(fds);
     const bool sliced = eventFd < 0 && pump_.needsPolling();
     double slice = std::min(remaining, sliced ? kEventSlice : kLongestSleep);

@@ -43,6 +43,8 @@ class SystemClock : public Clock {
   PosixSerialPort& serial_;
   EventPump& pump_;
   PosixNetworkPort* network_ = nullptr;
+  int stopSignalFd_;
+  bool stopThrown_ = false;
   double start_;
 };
 

@@ -31,6 +31,9 @@ struct LoopState {
   bool networkInSet = false;     // a client's set command is under way
   bool poweredOff = false;
   PromptService* promptService = nullptr;
+  // True while the receiver's own scan runs under a scan mode or the spectrum display: a stop
+  // by signal or by closing the window then stops it first.
+  bool receiverScanning = false;
 };
 
 }  // namespace talvor

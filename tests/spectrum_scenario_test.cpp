@@ -120,7 +120,9 @@ class SweepRecordTest : public ::testing::Test {
   int run(const std::string& script, const std::string& sweeps) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = runner::runScript(in, out, err, sweeps);
+    runner::RunOptions options;
+    options.sweepsDirectory = sweeps;
+    const int status = runner::runScript(in, out, err, options);
     out_ = out.str() + err.str();
     return status;
   }

@@ -16,6 +16,7 @@
 #include "core/talvor.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
+#include "platform/serial_trace.h"
 #include "state/program.h"
 #include "text/file_items.h"
 #include "tools/screen_text.h"
@@ -87,9 +88,8 @@ std::optional<std::string> namedKey(const std::string& name) {
 
 class Runner {
  public:
-  Runner(std::istream& script, std::ostream& out, std::ostream& err,
-         const std::string& sweepsDirectory)
-      : script_(script), out_(out), err_(err), sweepsDirectory_(sweepsDirectory) {}
+  Runner(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options)
+      : script_(script), out_(out), err_(err), options_(options) {}
 
   int run() {
     try {
@@ -230,10 +230,21 @@ class Runner {
     pendingLine_ = firstLine ? *firstLine : "";
     program_ = Program::Running;
     Machine machine = machine_->machine();
+    std::unique_ptr<SerialTrace> trace;
+    if (!options_.tracePath.empty()) {
+      trace = std::make_unique<SerialTrace>(machine.serial, machine.clock, options_.tracePath);
+      if (!trace->isOpen()) {
+        err_ << "talvor-script: cannot write the trace " << options_.tracePath << "\n";
+        program_ = Program::Ended;
+        throw ScriptStop{2};
+      }
+    }
+    Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
+                   machine.frame, machine.screenHost, machine.shell};
     try {
       TalvorCommandLine line;
-      line.sweeps = sweepsDirectory_;
-      runTalvor(machine, line);
+      line.sweeps = options_.sweepsDirectory;
+      runTalvor(traced, line);
     } catch (const StopRequest&) {
     } catch (const FatalError& fault) {
       err_ << fault.message << "\n";
@@ -385,7 +396,7 @@ class Runner {
   std::istream& script_;
   std::ostream& out_;
   std::ostream& err_;
-  const std::string sweepsDirectory_;
+  RunOptions options_;
   int lineNumber_ = 0;
   double startTimeOfDay_ = 12 * 3600.0;
   sim::Model model_ = sim::Model::R8B;
@@ -399,9 +410,13 @@ class Runner {
 
 }  // namespace
 
+int runScript(std::istream& script, std::ostream& out, std::ostream& err) {
+  return runScript(script, out, err, RunOptions{});
+}
+
 int runScript(std::istream& script, std::ostream& out, std::ostream& err,
-              const std::string& sweepsDirectory) {
-  Runner runner(script, out, err, sweepsDirectory);
+              const RunOptions& options) {
+  Runner runner(script, out, err, options);
   return runner.run();
 }
 

@@ -10,8 +10,14 @@ namespace talvor::runner {
 // Runs the script against the program in the current directory; the exit status: 0 when the
 // script ran to its end, 1 when an expect failed, 2 for a line not understood or when the
 // program itself failed.
-// With a `sweepsDirectory` the program keeps its sweep record there.
+int runScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+// What the options of talvor-script add to a run.
+struct RunOptions {
+  std::string tracePath;        // the byte trace, appended to; "" for none
+  std::string sweepsDirectory;  // where the program keeps its sweep record; "" for none
+};
 int runScript(std::istream& script, std::ostream& out, std::ostream& err,
-              const std::string& sweepsDirectory = "");
+              const RunOptions& options);
 
 }  // namespace talvor::runner

@@ -9,10 +9,12 @@
 int main(int argc, char** argv) {
   bool help = false;
   bool version = false;
-  std::string sweeps;
+  talvor::runner::RunOptions options;
   const std::vector<talvor::OptionRow> rows = {
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
-       [&](const std::string& value) { sweeps = value; }},
+       [&](const std::string& value) { options.sweepsDirectory = value; }},
+      {"--trace", "FILE", "append the byte trace of the serial line to FILE",
+       [&](const std::string& value) { options.tracePath = value; }},
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     case talvor::CommandLineOutcome::Run:
       break;
   }
+  const std::string& sweeps = options.sweepsDirectory;
   if (!sweeps.empty()) {
     if (!talvor::directoryWritable(sweeps, error)) {
       std::cerr << "talvor-script: cannot write the sweep record in " << sweeps << ": " << error
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
       std::cerr << "talvor-script: cannot read " << operands[0] << "\n";
       return 2;
     }
-    return talvor::runner::runScript(script, std::cout, std::cerr, sweeps);
+    return talvor::runner::runScript(script, std::cout, std::cerr, options);
   }
-  return talvor::runner::runScript(std::cin, std::cout, std::cerr, sweeps);
+  return talvor::runner::runScript(std::cin, std::cout, std::cerr, options);
 }

@@ -1,0 +1,84 @@
+#include "platform/serial_trace.h"
+
+#include <cinttypes>
+
+namespace talvor {
+
+namespace {
+
+// A reply without a line end (a block of memory records) is cut into lines of this length.
+constexpr std::size_t kLongestLine = 256;
+
+}  // namespace
+
+std::string traceText(const std::string& bytes) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (c >= 32 && c <= 126) {
+      text += static_cast<char>(c);
+    } else {
+      text += '<';
+      text += kHex[c >> 4];
+      text += kHex[c & 15];
+      text += '>';
+    }
+  }
+  return text;
+}
+
+SerialTrace::SerialTrace(SerialPort& inner, Clock& clock, const std::string& path)
+    : inner_(inner), clock_(clock), file_(std::fopen(path.c_str(), "ae")) {}
+
+SerialTrace::~SerialTrace() {
+  flush(sent_, '>');
+  flush(received_, '<');
+  if (file_) std::fclose(file_);
+}
+
+bool SerialTrace::open(const std::string& device, std::string& error) {
+  const bool opened = inner_.open(device, error);
+  writeLine('=', opened ? "open " + device : "open " + device + " failed: " + error);
+  return opened;
+}
+
+void SerialTrace::close() {
+  flush(sent_, '>');
+  flush(received_, '<');
+  writeLine('=', "close");
+  inner_.close();
+}
+
+void SerialTrace::write(const std::uint8_t* data, std::size_t length) {
+  // What came back so far belongs before the command that follows it.
+  flush(received_, '<');
+  for (std::size_t i = 0; i < length; ++i) {
+    sent_ += static_cast<char>(data[i]);
+    if (data[i] == '\r' || sent_.size() >= kLongestLine) flush(sent_, '>');
+  }
+  inner_.write(data, length);
+}
+
+int SerialTrace::readByte() {
+  const int byte = inner_.readByte();
+  if (byte < 0) return byte;
+  flush(sent_, '>');  // bytes sent without a carriage return ("U", "D") end here
+  received_ += static_cast<char>(byte);
+  if (byte == '\n' || received_.size() >= kLongestLine) flush(received_, '<');
+  return byte;
+}
+
+void SerialTrace::flush(std::string& pending, char direction) {
+  if (pending.empty()) return;
+  writeLine(direction, pending);
+  pending.clear();
+}
+
+void SerialTrace::writeLine(char direction, const std::string& bytes) {
+  if (!file_) return;
+  const auto ms = static_cast<std::int64_t>(clock_.elapsed() * 1000);
+  std::fprintf(file_, "%10" PRId64 " %c %s\n", ms, direction, traceText(bytes).c_str());
+  std::fflush(file_);
+}
+
+}  // namespace talvor
