@@ -25,6 +25,10 @@ class SerialPort {
   virtual bool dataWaiting() = 0;
   // The next received byte, removed from the buffer; -1 when none is waiting.
   virtual int readByte() = 0;
+
+  // True once the open device has hung up or failed (an adapter pulled out, the other end of
+  // a pseudo-terminal gone): nothing more will pass until it is opened again.
+  virtual bool hungUp() { return false; }
 };
 
 }  // namespace talvor

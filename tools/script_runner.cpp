@@ -204,6 +204,14 @@ class Runner {
       change = [khz = *parseNumber(a), raw = *raw](sim::Receiver& r) { r.addSignal(khz, raw); };
     } else if (what == "tune" && parseNumber(a) && b.empty()) {
       change = [khz = *parseNumber(a)](sim::Receiver& r) { r.tuneKnob(khz); };
+    } else if (what == "line" && (a == "unplug" || a == "replug") && b.empty()) {
+      if (!machine_) notUnderstood(line);
+      a == "unplug" ? machine_->unplug() : machine_->replug();
+      return;
+    } else if (what == "cts" && (a == "on" || a == "off") && b.empty()) {
+      if (!machine_) notUnderstood(line);
+      machine_->holdCts(a == "off");
+      return;
     } else if (what == "line" && (a == "garbage" || a == "truncate") && (b == "on" || b == "off")) {
       const sim::LineFault fault =
           a == "garbage" ? sim::LineFault::Garbage : sim::LineFault::Truncate;

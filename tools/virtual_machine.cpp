@@ -69,7 +69,7 @@ void VirtualMachine::advanceTo(double t) {
   radio_.advanceTo(t);
   std::uint8_t byte = 0;
   while (radio_.takeOutput(t, byte)) {
-    if (!portOpen_) continue;
+    if (!portOpen_ || unplugged_) continue;
     received_.push_back(byte);
     ++bytesArrived_;
   }
@@ -81,6 +81,28 @@ void VirtualMachine::queueKey(const std::string& key) {
   ++keysArrived_;
 }
 
+void VirtualMachine::unplug() {
+  unplugged_ = true;
+  toRadio_.clear();
+  heldByCts_.clear();
+  received_.clear();
+  ++bytesArrived_;  // a hang-up ends a wait, as poll() reports it at once
+}
+
+void VirtualMachine::replug() {
+  unplugged_ = false;
+  // The device that comes back is a new one: the program must open it again.
+  portOpen_ = false;
+}
+
+void VirtualMachine::holdCts(bool held) {
+  ctsHeld_ = held;
+  if (held) return;
+  std::vector<std::uint8_t> bytes(heldByCts_.begin(), heldByCts_.end());
+  heldByCts_.clear();
+  write(bytes.data(), bytes.size());
+}
+
 std::string VirtualMachine::pollKey() {
   if (keys_.empty()) return "";
   std::string key = keys_.front();
@@ -88,14 +110,22 @@ std::string VirtualMachine::pollKey() {
   return key;
 }
 
-bool VirtualMachine::open(const std::string&, std::string&) {
+bool VirtualMachine::open(const std::string&, std::string& error) {
+  if (unplugged_) {
+    error = "No such file or directory";
+    return false;
+  }
   portOpen_ = true;
   received_.clear();
   return true;
 }
 
 void VirtualMachine::write(const std::uint8_t* data, std::size_t length) {
-  if (!portOpen_) return;
+  if (!portOpen_ || unplugged_) return;
+  if (ctsHeld_) {
+    heldByCts_.insert(heldByCts_.end(), data, data + length);
+    return;
+  }
   for (std::size_t i = 0; i < length; ++i) {
     lineFreeAt_ = std::max(lineFreeAt_, now_) + kByteTime;
     toRadio_.push_back({data[i], lineFreeAt_});
@@ -103,7 +133,7 @@ void VirtualMachine::write(const std::uint8_t* data, std::size_t length) {
 }
 
 std::size_t VirtualMachine::outputPending() {
-  std::size_t pending = 0;
+  std::size_t pending = heldByCts_.size();
   for (const LineByte& b : toRadio_)
     if (b.arrival > now_) ++pending;
   return pending;
@@ -111,6 +141,7 @@ std::size_t VirtualMachine::outputPending() {
 
 void VirtualMachine::discardOutput() {
   toRadio_.clear();
+  heldByCts_.clear();
   lineFreeAt_ = now_;
 }
 

@@ -40,6 +40,12 @@ class VirtualMachine : public Clock,
 
   void queueKey(const std::string& key);
 
+  // The line faults of the device itself: a pulled adapter (and its return under the same
+  // name), and CTS held low by the receiver.
+  void unplug();
+  void replug();
+  void holdCts(bool held);
+
   // The commands the receiver has received since the last call, one line each.
   std::vector<std::string> takeSentLines();
 
@@ -63,6 +69,7 @@ class VirtualMachine : public Clock,
   void discardOutput() override;
   bool dataWaiting() override { return !received_.empty(); }
   int readByte() override;
+  bool hungUp() override { return portOpen_ && unplugged_; }
 
   // ScreenHost, Shell
   void showMode(ScreenMode) override {}
@@ -95,6 +102,9 @@ class VirtualMachine : public Clock,
   unsigned long keysArrived_ = 0;
 
   bool portOpen_ = false;
+  bool unplugged_ = false;
+  bool ctsHeld_ = false;
+  std::deque<std::uint8_t> heldByCts_;
   std::deque<LineByte> toRadio_;
   double lineFreeAt_ = 0;
   std::deque<std::uint8_t> received_;
