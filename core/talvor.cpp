@@ -25,7 +25,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     // pause; also while the options summary is still up.
     if (stop.windowClosed && program.loop.receiverScanning && program.link.isOpen()) {
       program.link.sendCommand("SCF");
-      program.link.SSLEEP(0.03);
+      program.link.SSLEEP(kSettingSettle);
     }
     program.link.closeLink();
     if (!stop.windowClosed) throw;

@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "core/program.h"
-#include "radio/s_meter.h"
-#include "radio/status_report.h"
+#include "radio/s_unit_table.h"
+#include "radio/status_decode_table.h"
+#include "screen/s_meter_display.h"
+#include "screen/status_refresh.h"
+#include "state/program.h"
 #include "tests/support/fake_machine.h"
 
 namespace talvor::fuzzing {
