@@ -111,6 +111,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.listen = value; }},
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&line](const std::string& value) { line.sweeps = value; }},
+      {"--trace", "FILE", "append every byte sent to and received from the receiver to FILE",
+       [&line](const std::string& value) { line.trace = value; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},

@@ -8,6 +8,7 @@
 #include "core/talvor.h"
 #include "platform/files.h"
 #include "platform/sdl/desktop_machine.h"
+#include "platform/serial_trace.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     case talvor::CommandLineOutcome::Run:
       break;
   }
+  line.trace = talvor::absolutePath(line.trace);  // named from where talvor was started
   if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
     std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";
     return 1;
@@ -51,7 +53,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     talvor::Machine machine = desktop.machine();
-    return talvor::runTalvor(machine, line);
+    if (line.trace.empty()) return talvor::runTalvor(machine, line);
+    talvor::SerialTrace trace(machine.serial, machine.clock, line.trace);
+    if (!trace.isOpen()) {
+      std::cerr << "talvor: cannot write the trace " << line.trace << "\n";
+      return 1;
+    }
+    talvor::Machine traced{machine.clock,      machine.keyboard, trace,          machine.frame,
+                           machine.screenHost, machine.shell,    machine.network};
+    return talvor::runTalvor(traced, line);
   } catch (const talvor::FatalError& fault) {
     std::cerr << fault.message << "\n";
   } catch (const talvor::DisplayUnavailable& fault) {

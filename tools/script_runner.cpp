@@ -247,8 +247,9 @@ class Runner {
         throw ScriptStop{2};
       }
     }
-    Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
-                   machine.frame, machine.screenHost, machine.shell};
+    Machine traced{machine.clock,  machine.keyboard,   trace ? *trace : machine.serial,
+                   machine.frame,  machine.screenHost, machine.shell,
+                   machine.network};
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
