@@ -61,6 +61,27 @@ std::vector<std::string> collectReply(SerialLink& link) {
   }
 }
 
+// A record as a receiver sends it: empty (all 255), or packed decimal digits for the
+// frequency within the receiver's range and a name of printable characters. Anything else
+// is a line that garbled the answer, whose channels must not replace the backup's.
+bool plausibleMemoryRecord(const std::string& bytes) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i - 1]); };
+  if (bytes.size() != kMemoryRecordBytes) return false;
+  if (byte(1) == 255) {
+    for (std::size_t i = 2; i <= kMemoryRecordBytes; ++i)
+      if (byte(i) != 255) return false;
+    return true;
+  }
+  for (std::size_t i = 2; i <= 5; ++i)
+    if ((byte(i) >> 4) > 9 || (byte(i) & 15) > 9) return false;
+  const double mhz = packedValue(byte(5)) * 10.0 + packedValue(byte(4)) / 10.0 +
+                     packedValue(byte(3)) / 1000.0 + packedValue(byte(2)) / 100000.0;
+  if (mhz < 0.1 - 1e-9 || mhz > 30 + 1e-9) return false;
+  for (std::size_t i = 8; i <= kMemoryRecordBytes; ++i)
+    if (byte(i) < 32 || byte(i) > 126) return false;
+  return true;
+}
+
 std::string askAt21(Program& program, const std::string& prompt) {
   std::string answer = INNER(program, prompt, 21, 12);
   program.console.blankRow(21);
@@ -197,6 +218,21 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first)) + "- " +
                                          outputName + " NOT WRITTEN");
+    // A block that lost channels on the way, or whose bytes are no records, is a failed
+    // read as a silent one is: a file with channels missing or garbled would replace a good
+    // backup.
+    const std::size_t expected = static_cast<std::size_t>(last - first) + 1;
+    if (records.size() < expected)
+      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+                                         std::to_string(static_cast<long>(first) +
+                                                        static_cast<long>(records.size())) +
+                                         "- " + outputName + " NOT WRITTEN");
+    for (std::size_t r = 0; r < records.size(); ++r)
+      if (r >= expected || !plausibleMemoryRecord(records[r]))
+        return endWithMessage(
+            console, "BAD ANSWER FROM RADIO AT CHANNEL " +
+                         std::to_string(static_cast<long>(first) + static_cast<long>(r)) + "- " +
+                         outputName + " NOT WRITTEN");
     for (std::size_t r = 0; r < records.size(); ++r) {
       ChannelRecord channel = workingChannel(program);
       float frequencyMhz = 0;

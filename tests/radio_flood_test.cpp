@@ -52,14 +52,16 @@ TEST_F(UnderAFlood, EveryLinkReaderTakesABoundedPart) {
   EXPECT_LE(fake.taken, kMostPerRead);
 }
 
-TEST_F(UnderAFlood, BackupBlocksEndAndEscStopsTheRead) {
+TEST_F(UnderAFlood, BackupEndsAtTheFirstBlockThatHoldsNoRecords) {
   program.options.model = "R8A";
   program.loop.backupFlag = "YES";
-  fake.scheduledKeys.push_back({5.0, "\x1b"});
   readMemories(program, "000", "439", "FLOOD.SAV");
-  // A block takes at most a full reply and as much again.
-  EXPECT_LT(fake.taken, 44L * 2 * 11 * 14);
-  EXPECT_NE(fake.frame.textRow(22).find("STOPPED- FLOOD.SAV NOT WRITTEN"), std::string::npos);
+  // A block takes at most a full reply and as much again, and bytes that are no records
+  // end the read there.
+  EXPECT_LE(fake.taken, 2L * 11 * 14 + 1);
+  EXPECT_NE(
+      fake.frame.textRow(22).find("BAD ANSWER FROM RADIO AT CHANNEL 0- FLOOD.SAV NOT WRITTEN"),
+      std::string::npos);
   EXPECT_LT(fake.now, 10);
 }
 
