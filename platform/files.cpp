@@ -109,14 +109,32 @@ bool replaceFile(const std::string& path, const std::string& contents) {
   return true;
 }
 
+namespace {
+// The folder's own entry for a renamed or new file reaches the disk only when the folder is
+// flushed: without it a power cut could bring back the old name, or none.
+bool flushFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+}  // namespace
+
 bool renameOver(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  flushFolderOf(to);  // the rename has happened: a folder that cannot be flushed changes nothing
+  return true;
 }
 
 bool appendToFile(const std::string& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, text);
+  // The appended lines are on the disk before the caller counts them as kept.
+  bool ok = writeAll(fd, text) && ::fdatasync(fd) == 0;
   return (::close(fd) == 0) && ok;
 }
 
