@@ -1,7 +1,6 @@
 #include "scan/scan_mode.h"
 
 #include <algorithm>
-#include <exception>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -399,16 +398,7 @@ class ScanMode {
 }  // namespace
 
 void SCANMODE(Program& program) {
-  // The receiver may scan while the mode runs: a stop by signal or by the window stops it
-  // on the way out, so the mark stays when the mode is left by that stop.
-  struct Scanning {
-    bool& flag;
-    const int unwinding = std::uncaught_exceptions();
-    explicit Scanning(bool& f) : flag(f) { flag = true; }
-    ~Scanning() {
-      if (std::uncaught_exceptions() == unwinding) flag = false;
-    }
-  } scanning(program.loop.receiverScanning);
+  const ReceiverScanningMark scanning(program.loop.receiverScanning);
   ScanMode(program).run();
 }
 

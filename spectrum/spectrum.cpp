@@ -45,6 +45,7 @@ SpectrumStep formStep(Program& program, SpectrumState& state) {
 }  // namespace
 
 void SPECTRUM(Program& program) {
+  const ReceiverScanningMark scanning(program.loop.receiverScanning);
   SpectrumState state;
   showInstructions(program.console);
   SpectrumStep step = formStep(program, state);

@@ -1,6 +1,7 @@
 // The command loop's own state.
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace talvor {
@@ -11,6 +12,23 @@ class PromptService {
  public:
   virtual ~PromptService() = default;
   virtual void serveAtPrompt() = 0;
+};
+
+// Marks `receiverScanning` for as long as a mode in which the receiver may scan runs. A stop
+// (a signal, the window closed) that leaves the mode keeps the mark, so that the way out
+// stops the receiver's scan.
+class ReceiverScanningMark {
+ public:
+  explicit ReceiverScanningMark(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ReceiverScanningMark() {
+    if (std::uncaught_exceptions() == unwinding_) flag_ = false;
+  }
+  ReceiverScanningMark(const ReceiverScanningMark&) = delete;
+  ReceiverScanningMark& operator=(const ReceiverScanningMark&) = delete;
+
+ private:
+  bool& flag_;
+  const int unwinding_ = std::uncaught_exceptions();
 };
 
 struct LoopState {
