@@ -113,6 +113,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.sweeps = value; }},
       {"--trace", "FILE", "append every byte sent to and received from the receiver to FILE",
        [&line](const std::string& value) { line.trace = value; }},
+      {"--terminal", "", "run in this terminal, not in a window",
+       [&line](const std::string&) { line.terminal = true; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},
@@ -126,7 +128,7 @@ const char* const kTalvorFilesHelp =
     "  R8BACKUP.SAV   memory backup written by BACKUP and READ MEM\n"
     "  channel, frequency-list and schedule files: read by the name typed at their prompts\n"
     "  FREQLIST.RND, SCNLIST.RND, SCHEDULE.RND, SNFRTEMP.DAT, SNLSTEMP.DAT: work files\n"
-    "Without a window (no desktop session), talvor does not start.\n"
+    "Without a desktop session, talvor runs in the terminal it was started from.\n"
     "See talvor(1).\n";
 
 }  // namespace talvor

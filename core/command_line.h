@@ -53,6 +53,7 @@ struct TalvorCommandLine {
   std::string listen;     // "[ADDRESS:]PORT" of the network control port; "" = none
   std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
+  bool terminal = false;  // in the terminal it was started from, not in a window
   bool help = false;
   bool version = false;
 };

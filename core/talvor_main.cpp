@@ -1,6 +1,7 @@
 // talvor: controls an R8A or R8B receiver on the serial port that TALVOR.CFG (or --port) names.
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "core/command_line.h"
@@ -9,8 +10,54 @@
 #include "platform/files.h"
 #include "platform/sdl/desktop_machine.h"
 #include "platform/serial_trace.h"
+#include "platform/terminal/terminal_machine.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
+
+namespace {
+
+// The machine is gone before a message is written, so that it reaches a restored terminal.
+template <typename Front>
+int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
+  try {
+    Front front;
+    std::string error;
+    if (!line.listen.empty() && !front.listen(line.listen, error)) {
+      std::cerr << "talvor: cannot serve the network control port: " << error << "\n";
+      return 1;
+    }
+    talvor::Machine machine = front.machine();
+    std::unique_ptr<talvor::SerialTrace> trace;
+    if (!line.trace.empty()) {
+      trace = std::make_unique<talvor::SerialTrace>(machine.serial, machine.clock, line.trace);
+      if (!trace->isOpen()) {
+        std::cerr << "talvor: cannot write the trace " << line.trace << "\n";
+        return 1;
+      }
+    }
+    talvor::Machine traced{machine.clock,  machine.keyboard,   trace ? *trace : machine.serial,
+                           machine.frame,  machine.screenHost, machine.shell,
+                           machine.network};
+    const int status = talvor::runTalvor(traced, line);
+    if constexpr (requires { front.exitStatus(status); }) return front.exitStatus(status);
+    return status;
+  } catch (const talvor::FatalError& fault) {
+    std::cerr << fault.message << "\n";
+  } catch (const talvor::DisplayUnavailable& fault) {
+    if (inTerminal) {
+      std::cerr << "talvor: cannot run in the terminal: " << fault.reason << "\n";
+    } else {
+      std::cerr << "talvor: cannot open the window (" << fault.reason
+                << "); start talvor in a desktop session, where DISPLAY or WAYLAND_DISPLAY is "
+                   "set, or give --terminal\n";
+    }
+  } catch (const std::exception& fault) {
+    std::cerr << "talvor: stopped by an internal fault: " << fault.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   talvor::TalvorCommandLine line;
@@ -24,7 +71,8 @@ int main(int argc, char** argv) {
   }
   const talvor::ProgramUsage usage{
       "talvor", "[OPTION]...",
-      "Controls an R8A or R8B communications receiver over a serial port, in a window.",
+      "Controls an R8A or R8B communications receiver over a serial port, in a window or a "
+      "terminal.",
       talvor::kTalvorFilesHelp};
   switch (talvor::finishCommandLine(usage, rows, ok, error, line.help, line.version, std::cout,
                                     std::cerr)) {
@@ -46,29 +94,6 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
-  try {
-    talvor::DesktopMachine desktop;
-    if (!line.listen.empty() && !desktop.listen(line.listen, error)) {
-      std::cerr << "talvor: cannot serve the network control port: " << error << "\n";
-      return 1;
-    }
-    talvor::Machine machine = desktop.machine();
-    if (line.trace.empty()) return talvor::runTalvor(machine, line);
-    talvor::SerialTrace trace(machine.serial, machine.clock, line.trace);
-    if (!trace.isOpen()) {
-      std::cerr << "talvor: cannot write the trace " << line.trace << "\n";
-      return 1;
-    }
-    talvor::Machine traced{machine.clock,      machine.keyboard, trace,          machine.frame,
-                           machine.screenHost, machine.shell,    machine.network};
-    return talvor::runTalvor(traced, line);
-  } catch (const talvor::FatalError& fault) {
-    std::cerr << fault.message << "\n";
-  } catch (const talvor::DisplayUnavailable& fault) {
-    std::cerr << "talvor: cannot open the window (" << fault.reason
-              << "); start talvor in a desktop session, where DISPLAY or WAYLAND_DISPLAY is set\n";
-  } catch (const std::exception& fault) {
-    std::cerr << "talvor: stopped by an internal fault: " << fault.what() << "\n";
-  }
-  return 1;
+  if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);
+  return runOn<talvor::DesktopMachine>(line, false);
 }

@@ -1,0 +1,372 @@
+#include "platform/terminal/terminal_screen.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#undef lines
+#undef columns
+
+namespace talvor {
+
+namespace {
+
+constexpr int kColumns = Framebuffer::kColumns;
+constexpr int kRows = Framebuffer::kRows;
+// Long enough for the rest of an escape sequence to arrive over a slow link, short enough that
+// Esc on its own feels immediate.
+constexpr int kEscDelayMs = 25;
+// A picture no cell has: forces the cell to be written.
+constexpr CellPicture kUnknown{U'\uFFFF', 0};
+
+// Signals are process-wide; what their handlers need is kept here, and only while the
+// terminal is taken over.
+volatile sig_atomic_t stopSignalSeen = 0;
+volatile sig_atomic_t shellRunning = 0;
+termios faultModes{};
+char faultRestore[256] = {};
+std::size_t faultRestoreLength = 0;
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[NSIG];
+
+void onStopSignal(int signal) {
+  // Ctrl-C in the command shell is the shell's business, as with system().
+  if (signal == SIGINT && shellRunning) return;
+  stopSignalSeen = signal;
+}
+
+// Only async-signal-safe calls: put the terminal back as it was, then die of the signal.
+void onFault(int signal) {
+  if (faultRestoreLength > 0) {
+    ssize_t ignored = ::write(STDOUT_FILENO, faultRestore, faultRestoreLength);
+    (void)ignored;
+  }
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal, &action, &previousActions[signal]);
+}
+
+void installSignals() {
+  stopSignalSeen = 0;
+  for (int signal : kStopSignals) install(signal, onStopSignal);
+  for (int signal : kFaultSignals) install(signal, onFault);
+}
+
+void restoreSignals() {
+  for (int signal : kStopSignals) ::sigaction(signal, &previousActions[signal], nullptr);
+  for (int signal : kFaultSignals) ::sigaction(signal, &previousActions[signal], nullptr);
+}
+
+void addCapability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t length = std::strlen(text);
+  if (faultRestoreLength + length >= sizeof faultRestore) return;
+  std::memcpy(faultRestore + faultRestoreLength, text, length);
+  faultRestoreLength += length;
+}
+
+// What endwin() would send, worked out beforehand for the fault handler.
+void prepareFaultRestore() {
+  faultRestoreLength = 0;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) addCapability(name);
+}
+
+// The palette's order (blue first) against curses' (red first).
+int cursesColour(int paletteIndex) {
+  static constexpr int kBase[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  return kBase[paletteIndex & 7];
+}
+
+std::string extendedFor(int code) {
+  switch (code) {
+    case KEY_HOME:
+    case KEY_FIND:
+    case KEY_A1:
+      return keys::extended(keys::kHome);
+    case KEY_END:
+    case KEY_SELECT:
+    case KEY_C1:
+      return keys::extended(keys::kEnd);
+    case KEY_PPAGE:
+    case KEY_A3:
+      return keys::extended(keys::kPgUp);
+    case KEY_NPAGE:
+    case KEY_C3:
+      return keys::extended(keys::kPgDn);
+    case KEY_UP:
+      return keys::extended(keys::kUp);
+    case KEY_DOWN:
+      return keys::extended(keys::kDown);
+    case KEY_LEFT:
+      return keys::extended(keys::kLeft);
+    case KEY_RIGHT:
+      return keys::extended(keys::kRight);
+    case KEY_BACKSPACE:
+      return std::string(1, keys::kBackspace);
+    case KEY_ENTER:
+      return std::string(1, keys::kEnter);
+    case KEY_BTAB:
+      return std::string(1, keys::kTab);
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+bool onlyATerminal() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return false;
+  return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
+}
+
+TerminalScreen::TerminalScreen(const Framebuffer& frame) : frame_(frame) {}
+
+TerminalScreen::~TerminalScreen() {
+  close();
+}
+
+void TerminalScreen::showMode(ScreenMode mode) {
+  if (mode == ScreenMode::Graphics && !screen_) open();
+}
+
+void TerminalScreen::checkDisplay() {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    throw DisplayUnavailable{"standard input and output are not a terminal"};
+  }
+}
+
+void TerminalScreen::open() {
+  checkDisplay();
+  ::tcgetattr(STDIN_FILENO, &savedModes_);
+  faultModes = savedModes_;
+  // Only the character set follows the user's locale; numbers stay as the program writes them.
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  unicode_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  // Our handlers first, so that curses leaves these signals to us; it keeps SIGWINCH and
+  // SIGTSTP.
+  installSignals();
+  const char* type = std::getenv("TERM");
+  screen_ = newterm(type, stdout, stdin);
+  if (screen_ == nullptr) {
+    // An unknown terminal: plain cursor addressing and ASCII still work nearly everywhere.
+    unicode_ = false;
+    screen_ = newterm("vt100", stdout, stdin);
+  }
+  if (screen_ == nullptr) {
+    restoreSignals();
+    throw DisplayUnavailable{std::string("cannot use the terminal ") + (type ? type : "(no TERM)")};
+  }
+  set_term(screen_);
+  prepareFaultRestore();
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  idlok(stdscr, FALSE);
+  leaveok(stdscr, TRUE);
+  set_escdelay(kEscDelayMs);
+  curs_set(0);
+  if (has_colors()) {
+    start_color();
+    deepColours_ = COLORS >= 16;
+    for (int index = 0; index < 16; ++index) {
+      const int colour = cursesColour(index) + (deepColours_ && (index & 8) ? 8 : 0);
+      init_pair(static_cast<short>(index + 1), static_cast<short>(colour), COLOR_BLACK);
+    }
+    bkgdset(COLOR_PAIR(Framebuffer::kWhite + 1));
+  }
+  redrawAll();
+}
+
+void TerminalScreen::close() {
+  if (!screen_) return;
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  restoreSignals();
+  // The closing lines of the text screen stay readable in the terminal.
+  if (frame_.mode() == ScreenMode::Text) printTextScreen();
+}
+
+void TerminalScreen::printTextScreen() {
+  std::string out;
+  for (int row = 1; row <= frame_.rows(); ++row) {
+    std::string text = frame_.textRow(row);
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    for (std::size_t i = 0; i <= end; ++i) {
+      const CellPicture cell = pictureOfCell(frame_, row, static_cast<int>(i) + 1, false);
+      out += static_cast<char>(cell.character);
+    }
+    out += '\n';
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void TerminalScreen::showSizeMessage() {
+  erase();
+  const std::string message = "TALVOR NEEDS 80 x " + std::to_string(frame_.rows()) +
+                              "- THIS TERMINAL IS " + std::to_string(COLS) + " x " +
+                              std::to_string(LINES);
+  const int width = std::min<int>(COLS, static_cast<int>(message.size()));
+  const int column = std::max(0, (COLS - width) / 2);
+  attrset(COLOR_PAIR(Framebuffer::kWhite + 1) | (deepColours_ ? 0 : A_BOLD));
+  // Never the last column of the last row, where a terminal may scroll.
+  mvaddnstr(LINES / 2, column, message.c_str(), LINES / 2 == LINES - 1 ? width - 1 : width);
+  refresh();
+}
+
+void TerminalScreen::redrawAll() {
+  if (!screen_) return;
+  shown_.assign(static_cast<std::size_t>(kRows * kColumns), kUnknown);
+  clearok(curscr, TRUE);
+  tooSmall_ = COLS < kColumns || LINES < frame_.rows();
+  if (tooSmall_) {
+    showSizeMessage();
+    return;
+  }
+  erase();
+  present(frame_);
+}
+
+void TerminalScreen::present(const Framebuffer&) {
+  if (!screen_ || suspended_) return;
+  // The text screen needs fewer rows than the graphics screen.
+  if ((COLS < kColumns || LINES < frame_.rows()) != tooSmall_) {
+    redrawAll();
+    return;
+  }
+  if (tooSmall_) return;
+  const int rows = frame_.rows();
+  bool changed = false;
+  for (int row = 1; row <= std::min(kRows, LINES); ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      CellPicture picture;
+      if (row <= rows) picture = pictureOfCell(frame_, row, column, unicode_);
+      CellPicture& shown = shown_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+      if (picture == shown) continue;
+      shown = picture;
+      changed = true;
+      const int colour = picture.colour & 15;
+      attr_t attributes = (!deepColours_ && (colour & 8)) ? A_BOLD : A_NORMAL;
+      wchar_t text[2] = {static_cast<wchar_t>(picture.character), L'\0'};
+      cchar_t cell;
+      setcchar(&cell, text, attributes, has_colors() ? static_cast<short>(colour + 1) : 0, nullptr);
+      mvadd_wch(row - 1, column - 1, &cell);
+    }
+  }
+  if (changed) refresh();
+}
+
+void TerminalScreen::keyFrom(int status, wint_t code) {
+  std::string key;
+  if (status == KEY_CODE_YES) {
+    if (code == KEY_RESIZE) {
+      redrawAll();
+      return;
+    }
+    key = extendedFor(static_cast<int>(code));
+  } else if (code == L'\r' || code == L'\n') {
+    key = std::string(1, keys::kEnter);
+  } else if (code == 127 || code == 8) {
+    key = std::string(1, keys::kBackspace);
+  } else if (code == 9 || code == 27) {
+    key = std::string(1, static_cast<char>(code));
+  } else if (code >= 32 && code <= 126) {
+    key = std::string(1, static_cast<char>(code));
+  }
+  // Other characters have no key of the program's.
+  if (key.empty()) return;
+  keys_.push_back(std::move(key));
+  ++keysArrived_;
+}
+
+void TerminalScreen::pumpEvents() {
+  // While the shell has the terminal its keys are the shell's.
+  if (!screen_ || suspended_) return;
+  wint_t code = 0;
+  for (;;) {
+    const int status = get_wch(&code);
+    if (status == ERR) break;
+    keyFrom(status, code);
+  }
+}
+
+bool TerminalScreen::quitRequested() const {
+  return stopSignalSeen != 0;
+}
+
+int TerminalScreen::stopSignal() const {
+  return stopSignalSeen;
+}
+
+int TerminalScreen::eventDescriptor() const {
+  return screen_ && !suspended_ ? STDIN_FILENO : -1;
+}
+
+void TerminalScreen::suspend() {
+  shellRunning = 1;
+  if (!screen_) return;
+  suspended_ = true;
+  def_prog_mode();
+  endwin();
+}
+
+void TerminalScreen::resume() {
+  shellRunning = 0;
+  if (!screen_) return;
+  suspended_ = false;
+  reset_prog_mode();
+  // The size may have changed while the shell had the terminal.
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  redrawAll();
+}
+
+std::string TerminalScreen::pollKey() {
+  if (keys_.empty()) pumpEvents();
+  if (keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+bool TerminalScreen::keyWaiting() {
+  if (keys_.empty()) pumpEvents();
+  return !keys_.empty();
+}
+
+}  // namespace talvor
