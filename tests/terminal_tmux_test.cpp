@@ -206,7 +206,9 @@ TEST_F(TerminalFrontEnd, ShowsTheStatusScreenTakesKeysFollowsTheSizeAndRestores)
   EXPECT_NE(coloured[8].find("\x1b[92m\u250C\u2500"), std::string::npos) << coloured[8];
   EXPECT_NE(session.capture()[19].find("COMMAND>\u28C0"), std::string::npos);
 
-  session.type("AGC FAST");
+  session.type("AGX");
+  session.key("BSpace");
+  session.type("C FAST");
   session.key("Enter");
   EXPECT_TRUE(session.waitUntil(matches(screens[1]))) << joined(session.screenText());
   session.key("NPage");
@@ -220,6 +222,8 @@ TEST_F(TerminalFrontEnd, ShowsTheStatusScreenTakesKeysFollowsTheSizeAndRestores)
   })) << joined(session.capture());
   session.tmux("resize-window -t talvor -x 80 -y 30");
   EXPECT_TRUE(session.waitUntil(matches(screens[2]))) << joined(session.screenText());
+  session.key("Home");
+  EXPECT_TRUE(session.waitUntil(matches(screens[1]))) << joined(session.screenText());
 
   // The shell gets the terminal, with the notice, and gives it back.
   session.type("SHELL");
@@ -267,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
                                            Ending{SIGHUP, 128 + SIGHUP}, Ending{0, 128 + SIGINT},
                                            Ending{SIGSEGV, 128 + SIGSEGV}),
                          CaseNumber());
+
+TEST(TerminalFrontEndRefuses, WithoutATerminal) {
+  std::string dir = makeTempDirectory("noterminal");
+  Child sim = startProcess(kBin + "/talvor-sim", {}, dir);
+  std::ofstream(dir + "/TALVOR.CFG") << readLine(sim, 10) << "\r\n0,test\r\nR8B\r\nLOCAL\r\n";
+  Child program = startProcess(kBin + "/talvor", {"--terminal"}, dir);
+  int status = waitFor(program, 20);
+  stopProcess(program);
+  stopProcess(sim);
+  std::string err = readText(program.stderrPath);
+  EXPECT_EQ(status, 1) << err;
+  EXPECT_NE(err.find("standard input and output are not a terminal"), std::string::npos) << err;
+}
 
 }  // namespace
 }  // namespace talvor::testing
