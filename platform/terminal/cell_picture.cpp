@@ -31,7 +31,9 @@ struct Cell {
   int left;
   int top;
 
-  std::uint8_t at(int x, int y) const { return frame.pixel(left + x, top + y); }
+  std::uint8_t at(int x, int y) const {
+    return frame.pixels()[(top + y) * Framebuffer::kWidth + left + x];
+  }
   // A pixel of a neighbouring cell, by local coordinates just outside this one.
   bool litOutside(int x, int y) const {
     const int gx = left + x;
