@@ -245,7 +245,7 @@ TEST_F(TerminalFrontEnd, ShowsTheStatusScreenTakesKeysFollowsTheSizeAndRestores)
 }
 
 struct Ending {
-  int signal;      // sent to the program; 0: Ctrl-C typed
+  int signal;      // sent to the program (SIGABRT for a fault); 0: Ctrl-C typed
   int exitStatus;  // as the shell reports it
 };
 
@@ -269,7 +269,7 @@ TEST_P(TerminalFrontEndEnding, RestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
                          ::testing::Values(Ending{SIGTERM, 128 + SIGTERM},
                                            Ending{SIGHUP, 128 + SIGHUP}, Ending{0, 128 + SIGINT},
-                                           Ending{SIGSEGV, 128 + SIGSEGV}),
+                                           Ending{SIGABRT, 128 + SIGABRT}),
                          CaseNumber());
 
 TEST(TerminalFrontEndRefuses, WithoutATerminal) {

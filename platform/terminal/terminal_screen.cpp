@@ -47,14 +47,15 @@ void onStopSignal(int signal) {
   stopSignalSeen = signal;
 }
 
-// Only async-signal-safe calls: put the terminal back as it was, then die of the signal.
+// Only async-signal-safe calls: put the terminal back as it was, then let the signal do
+// what it did before (a sanitizer's report, or the end of the process).
 void onFault(int signal) {
   if (faultRestoreLength > 0) {
     ssize_t ignored = ::write(STDOUT_FILENO, faultRestore, faultRestoreLength);
     (void)ignored;
   }
   ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
-  ::signal(signal, SIG_DFL);
+  ::sigaction(signal, &previousActions[signal], nullptr);
   ::raise(signal);
 }
 
