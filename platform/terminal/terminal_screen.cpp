@@ -1,21 +1,19 @@
 #include "platform/terminal/terminal_screen.h"
 
+#include "platform/terminal/terminal_signals.h"
+
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
-#include <signal.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#undef lines
-#undef columns
 
 namespace talvor {
 
@@ -28,69 +26,6 @@ constexpr int kRows = Framebuffer::kRows;
 constexpr int kEscDelayMs = 25;
 // A picture no cell has: forces the cell to be written.
 constexpr CellPicture kUnknown{U'\uFFFF', 0};
-
-// Signals are process-wide; what their handlers need is kept here, and only while the
-// terminal is taken over.
-volatile sig_atomic_t stopSignalSeen = 0;
-volatile sig_atomic_t shellRunning = 0;
-termios faultModes{};
-char faultRestore[256] = {};
-std::size_t faultRestoreLength = 0;
-
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction previousActions[NSIG];
-
-void onStopSignal(int signal) {
-  // Ctrl-C in the command shell is the shell's business, as with system().
-  if (signal == SIGINT && shellRunning) return;
-  stopSignalSeen = signal;
-}
-
-// Only async-signal-safe calls: put the terminal back as it was, then let the signal do
-// what it did before (a sanitizer's report, or the end of the process).
-void onFault(int signal) {
-  if (faultRestoreLength > 0) {
-    ssize_t ignored = ::write(STDOUT_FILENO, faultRestore, faultRestoreLength);
-    (void)ignored;
-  }
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
-  ::sigaction(signal, &previousActions[signal], nullptr);
-  ::raise(signal);
-}
-
-void install(int signal, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(signal, &action, &previousActions[signal]);
-}
-
-void installSignals() {
-  stopSignalSeen = 0;
-  for (int signal : kStopSignals) install(signal, onStopSignal);
-  for (int signal : kFaultSignals) install(signal, onFault);
-}
-
-void restoreSignals() {
-  for (int signal : kStopSignals) ::sigaction(signal, &previousActions[signal], nullptr);
-  for (int signal : kFaultSignals) ::sigaction(signal, &previousActions[signal], nullptr);
-}
-
-void addCapability(const char* name) {
-  const char* text = tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
-  const std::size_t length = std::strlen(text);
-  if (faultRestoreLength + length >= sizeof faultRestore) return;
-  std::memcpy(faultRestore + faultRestoreLength, text, length);
-  faultRestoreLength += length;
-}
-
-// What endwin() would send, worked out beforehand for the fault handler.
-void prepareFaultRestore() {
-  faultRestoreLength = 0;
-  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) addCapability(name);
-}
 
 // The palette's order (blue first) against curses' (red first).
 int cursesColour(int paletteIndex) {
@@ -163,15 +98,15 @@ void TerminalScreen::checkDisplay() {
 
 void TerminalScreen::open() {
   checkDisplay();
-  ::tcgetattr(STDIN_FILENO, &savedModes_);
-  faultModes = savedModes_;
+  termios modes{};
+  ::tcgetattr(STDIN_FILENO, &modes);
   // Only the character set follows the user's locale; numbers stay as the program writes them.
   std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   unicode_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   // Our handlers first, so that curses leaves these signals to us; it keeps SIGWINCH and
   // SIGTSTP.
-  installSignals();
+  takeSignals(modes);
   const char* type = std::getenv("TERM");
   screen_ = newterm(type, stdout, stdin);
   if (screen_ == nullptr) {
@@ -180,7 +115,7 @@ void TerminalScreen::open() {
     screen_ = newterm("vt100", stdout, stdin);
   }
   if (screen_ == nullptr) {
-    restoreSignals();
+    giveBackSignals();
     throw DisplayUnavailable{std::string("cannot use the terminal ") + (type ? type : "(no TERM)")};
   }
   set_term(screen_);
@@ -213,7 +148,7 @@ void TerminalScreen::close() {
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
-  restoreSignals();
+  giveBackSignals();
   // The closing lines of the text screen stay readable in the terminal.
   if (frame_.mode() == ScreenMode::Text) printTextScreen();
 }
@@ -324,11 +259,11 @@ void TerminalScreen::pumpEvents() {
 }
 
 bool TerminalScreen::quitRequested() const {
-  return stopSignalSeen != 0;
+  return stopSignalSeen() != 0;
 }
 
 int TerminalScreen::stopSignal() const {
-  return stopSignalSeen;
+  return stopSignalSeen();
 }
 
 int TerminalScreen::eventDescriptor() const {
@@ -336,7 +271,7 @@ int TerminalScreen::eventDescriptor() const {
 }
 
 void TerminalScreen::suspend() {
-  shellRunning = 1;
+  setShellRunning(true);
   if (!screen_) return;
   suspended_ = true;
   def_prog_mode();
@@ -344,7 +279,7 @@ void TerminalScreen::suspend() {
 }
 
 void TerminalScreen::resume() {
-  shellRunning = 0;
+  setShellRunning(false);
   if (!screen_) return;
   suspended_ = false;
   reset_prog_mode();

@@ -3,8 +3,6 @@
 // Single-threaded: every call comes from the program's one thread.
 #pragma once
 
-#include <termios.h>
-
 #include <deque>
 #include <string>
 #include <vector>
@@ -69,7 +67,6 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   bool deepColours_ = false;
   bool tooSmall_ = false;
   bool suspended_ = false;
-  termios savedModes_{};
   std::vector<CellPicture> shown_;
   unsigned long keysArrived_ = 0;
   std::deque<std::string> keys_;

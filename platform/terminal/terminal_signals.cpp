@@ -1,0 +1,90 @@
+#include "platform/terminal/terminal_signals.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <signal.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <initializer_list>
+
+namespace talvor {
+
+namespace {
+
+// Signals are process-wide; what their handlers need is kept here, and only while the
+// terminal is taken over.
+volatile sig_atomic_t stopSignal = 0;
+volatile sig_atomic_t shellRunning = 0;
+termios faultModes{};
+char faultRestore[256] = {};
+std::size_t faultRestoreLength = 0;
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[NSIG];
+
+void onStopSignal(int signal) {
+  // Ctrl-C in the command shell is the shell's business, as with system().
+  if (signal == SIGINT && shellRunning) return;
+  stopSignal = signal;
+}
+
+// Only async-signal-safe calls: put the terminal back as it was, then let the signal do
+// what it did before (a sanitizer's report, or the end of the process).
+void onFault(int signal) {
+  if (faultRestoreLength > 0) {
+    ssize_t ignored = ::write(STDOUT_FILENO, faultRestore, faultRestoreLength);
+    (void)ignored;
+  }
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
+  ::sigaction(signal, &previousActions[signal], nullptr);
+  ::raise(signal);
+}
+
+void install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal, &action, &previousActions[signal]);
+}
+
+void addCapability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t length = std::strlen(text);
+  if (faultRestoreLength + length >= sizeof faultRestore) return;
+  std::memcpy(faultRestore + faultRestoreLength, text, length);
+  faultRestoreLength += length;
+}
+
+}  // namespace
+
+void takeSignals(const termios& modes) {
+  faultModes = modes;
+  faultRestoreLength = 0;
+  stopSignal = 0;
+  for (int signal : kStopSignals) install(signal, onStopSignal);
+  for (int signal : kFaultSignals) install(signal, onFault);
+}
+
+void giveBackSignals() {
+  for (int signal : kStopSignals) ::sigaction(signal, &previousActions[signal], nullptr);
+  for (int signal : kFaultSignals) ::sigaction(signal, &previousActions[signal], nullptr);
+}
+
+void prepareFaultRestore() {
+  faultRestoreLength = 0;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) addCapability(name);
+}
+
+int stopSignalSeen() {
+  return stopSignal;
+}
+
+void setShellRunning(bool running) {
+  shellRunning = running ? 1 : 0;
+}
+
+}  // namespace talvor
