@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/terminal/cell_picture.h"
 #include "tests/support/case_names.h"
@@ -17,6 +18,10 @@ struct PictureCase {
   char32_t ascii;
   std::uint8_t colour;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 // The status frame's box, with its corners and edges inside the cells as the screen has them.
 void statusBox(Framebuffer& frame) {

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -248,6 +250,10 @@ struct Ending {
   int signal;      // sent to the program (SIGABRT for a fault); 0: Ctrl-C typed
   int exitStatus;  // as the shell reports it
 };
+
+void PrintTo(const Ending& c, std::ostream* os) {
+  *os << (c.signal == 0 ? std::string("Ctrl-C") : std::string(strsignal(c.signal)));
+}
 
 class TerminalFrontEndEnding : public TerminalFrontEnd,
                                public ::testing::WithParamInterface<Ending> {};
