@@ -91,13 +91,16 @@ class TmuxSession {
   TmuxSession(const std::string& dir, const std::string& script, int width, int height)
       : dir_(dir) {
     std::ofstream(dir + "/session.sh") << script;
+    // The terminal of tmux's own with 16 colours, whatever the machine's tmux defaults to.
+    std::ofstream(dir + "/tmux.conf") << "set -g default-terminal tmux-256color\n";
     tmux("new-session -d -s talvor -x " + std::to_string(width) + " -y " + std::to_string(height) +
          " 'sh " + dir + "/session.sh'");
   }
   ~TmuxSession() { tmux("kill-server"); }
 
   std::string tmux(const std::string& args) {
-    return commandOutput("tmux -S " + dir_ + "/tmux.sock -f /dev/null " + args + " 2>&1");
+    return commandOutput("tmux -S " + dir_ + "/tmux.sock -f " + dir_ + "/tmux.conf " + args +
+                         " 2>&1");
   }
   std::vector<std::string> capture(bool escapes = false) {
     std::vector<std::string> rows =
