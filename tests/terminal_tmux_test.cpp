@@ -276,8 +276,7 @@ TEST_P(TerminalFrontEndEnding, RestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
-                         ::testing::Values(Ending{SIGTERM, 128 + SIGTERM},
-                                           Ending{SIGHUP, 128 + SIGHUP}, Ending{0, 128 + SIGINT},
+                         ::testing::Values(Ending{SIGTERM, 0}, Ending{SIGHUP, 0}, Ending{0, 0},
                                            Ending{SIGABRT, 128 + SIGABRT}),
                          CaseNumber());
 

@@ -43,8 +43,8 @@ bool TerminalMachine::listen(const std::string& where, std::string& error) {
 }
 
 int TerminalMachine::exitStatus(int status) const {
-  const int signal = screen_.stopSignal();
-  return signal != 0 ? 128 + signal : status;
+  // A stop signal ends the program as END does, and as the window's stop does: status 0.
+  return status;
 }
 
 }  // namespace talvor

@@ -21,7 +21,7 @@ class TerminalMachine : private EventPump, private Shell {
   }
   // Opens the network control port on "[ADDRESS:]PORT"; false with a reason.
   bool listen(const std::string& where, std::string& error);
-  // The exit status for a run that ended with `status`: 128 + the signal that stopped it.
+  // The exit status for a run that ended with `status`: a stop signal ends it as END does.
   int exitStatus(int status) const;
 
  private:

@@ -25,20 +25,32 @@ constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction previousActions[NSIG];
 
-void onStopSignal(int signal) {
-  // Ctrl-C in the command shell is the shell's business, as with system().
-  if (signal == SIGINT && shellRunning) return;
-  stopSignal = signal;
-}
-
-// Only async-signal-safe calls: put the terminal back as it was, then let the signal do
-// what it did before (a sanitizer's report, or the end of the process).
-void onFault(int signal) {
+// Only async-signal-safe calls: put the terminal back as it was.
+void restoreTerminal() {
   if (faultRestoreLength > 0) {
     ssize_t ignored = ::write(STDOUT_FILENO, faultRestore, faultRestoreLength);
     (void)ignored;
   }
   ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
+}
+
+void onStopSignal(int signal) {
+  // Ctrl-C in the command shell is the shell's business, as with system().
+  if (signal == SIGINT && shellRunning) return;
+  if (stopSignal != 0) {
+    // A second signal ends the process at once, with the terminal put back first.
+    restoreTerminal();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    return;
+  }
+  stopSignal = signal;
+}
+
+// Put the terminal back, then let the signal do what it did before (a sanitizer's report,
+// or the end of the process).
+void onFault(int signal) {
+  restoreTerminal();
   ::sigaction(signal, &previousActions[signal], nullptr);
   ::raise(signal);
 }
