@@ -5,6 +5,7 @@
 #include "core/command_loop.h"
 #include "core/network_control.h"
 #include "core/startup.h"
+#include "core/wake_up.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
 
@@ -12,7 +13,9 @@ namespace talvor {
 
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
-  connectLinkNotices(program.link, program.console);
+  ReceiverWakeUp wakeUp(program);
+  program.loop.wakeUpService = &wakeUp;
+  connectLinkNotices(program);
   std::unique_ptr<NetworkControl> network;
   program.sweeps.directory = line.sweeps;
   try {

@@ -4,8 +4,7 @@
 
 namespace talvor {
 
-void wakeReceiver(Program& program) {
-  SerialLink& link = program.link;
+void sendWakeUpCommands(SerialLink& link, std::string& reply) {
   link.sendCommand("PO");
   link.SSLEEP(kSettingSettle);
   link.sendCommand("PO");
@@ -17,7 +16,18 @@ void wakeReceiver(Program& program) {
   link.sendCommand("ID");
   link.SSLEEP(1.0);
   double lastTime = 0;
-  if (link.dataWaiting()) link.GETDATA(program.loop.replyText, lastTime);
+  if (link.dataWaiting()) link.GETDATA(reply, lastTime);
+}
+
+void ReceiverWakeUp::wakeReceiverAgain() {
+  // Its own reply text: the device may come back in the middle of a command that reads one.
+  std::string reply;
+  sendWakeUpCommands(program_.link, reply);
+  if (program_.loop.pagingEnabled) program_.display.redrawAfterReconnect = true;
+}
+
+void wakeReceiver(Program& program) {
+  sendWakeUpCommands(program.link, program.loop.replyText);
 
   program.display.clearFirst = 1;
   refreshDisplay(program);

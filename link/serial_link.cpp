@@ -21,12 +21,46 @@ SerialLink::SerialLink(Machine& machine) : machine_(machine) {}
 
 bool SerialLink::OCOMM(const std::string& device, std::string& error) {
   open_ = machine_.serial.open(device, error);
+  device_ = device;
+  lost_ = false;
   return open_;
 }
 
 void SerialLink::closeLink() {
-  if (open_) machine_.serial.close();
+  if (open_ && !lost_) machine_.serial.close();
   open_ = false;
+  lost_ = false;
+}
+
+void SerialLink::tell(LinkNotice notice) {
+  if (!notice_) return;
+  const bool outer = !telling_;
+  telling_ = true;
+  notice_(notice);
+  if (outer) telling_ = false;
+}
+
+bool SerialLink::lineUp() {
+  if (!open_ || lost_) return false;
+  if (!machine_.serial.hungUp()) return true;
+  // Closed at once: the name may come back as a new device, which only a new open reaches.
+  machine_.serial.close();
+  lost_ = true;
+  ++disconnections_;
+  nextAttempt_ = machine_.clock.elapsed() + kReconnectInterval;
+  tell(LinkNotice::disconnected);
+  return false;
+}
+
+void SerialLink::keepTrying() {
+  if (lineUp() || !open_ || telling_) return;
+  const double now = machine_.clock.elapsed();
+  if (now < nextAttempt_) return;
+  nextAttempt_ = now + kReconnectInterval;
+  std::string error;
+  if (!machine_.serial.open(device_, error)) return;
+  lost_ = false;
+  tell(LinkNotice::reconnected);
 }
 
 bool SerialLink::drained() {
@@ -36,6 +70,8 @@ bool SerialLink::drained() {
   double lastMoved = machine_.clock.elapsed();
   std::size_t pending = machine_.serial.outputPending();
   while (pending > 0) {
+    // A device that goes while the bytes wait has taken them with it.
+    if (!lineUp()) return false;
     if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) return false;
     machine_.clock.wait(0.001);
     const std::size_t now = machine_.serial.outputPending();
@@ -47,16 +83,19 @@ bool SerialLink::drained() {
 
 bool SerialLink::transmit(const std::string& bytes) {
   if (!open_) return true;
+  // Nothing goes to a device that has gone, and that is no matter of CTS.
+  if (!lineUp()) return false;
   // At most one request is ever unsent: one still held (dropping it did not reach it, as in an
   // adapter's own buffer) goes first, and none is queued behind it, or a receiver that comes
   // back would answer a stale flood of them.
   if (!drained()) {
-    if (notice_) notice_(LinkNotice::heldByCts);
+    if (!lost_ && notice_) notice_(LinkNotice::heldByCts);
     return false;
   }
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The bytes are handed over once the transmitter has taken them all.
   if (!drained()) {
+    if (lost_) return false;
     machine_.serial.discardOutput();
     if (notice_) notice_(LinkNotice::heldByCts);
     return false;
@@ -78,11 +117,11 @@ bool SerialLink::sendRaw(const std::string& bytes) {
 }
 
 bool SerialLink::dataWaiting() {
-  return open_ && machine_.serial.dataWaiting();
+  return lineUp() && machine_.serial.dataWaiting();
 }
 
 int SerialLink::readByte() {
-  if (!open_) return 0;
+  if (!lineUp()) return 0;
   int byte = machine_.serial.readByte();
   return byte < 0 ? 0 : byte;
 }
@@ -96,6 +135,12 @@ void SerialLink::SSLEEP(double seconds) {
   for (;;) {
     double remaining = seconds - (machine_.clock.elapsed() - start);
     if (remaining <= kTimeEpsilon) return;
+    keepTrying();
+    // While the device is gone, the wait looks for it again when an attempt is due.
+    if (lost_) {
+      const double untilAttempt = nextAttempt_ - machine_.clock.elapsed();
+      remaining = std::min(remaining, std::max(untilAttempt, kTimeEpsilon));
+    }
     machine_.clock.settle(remaining);
   }
 }
@@ -105,6 +150,13 @@ void SerialLink::DEEPSLP(double seconds) {
   for (;;) {
     double remaining = seconds - (machine_.clock.elapsed() - start);
     if (remaining <= kTimeEpsilon) return;
+    keepTrying();
+    if (lost_) {
+      // Nothing is on the line to time: the wait only has to look for the device again.
+      const double untilAttempt = nextAttempt_ - machine_.clock.elapsed();
+      machine_.clock.wait(std::min(remaining, std::max(untilAttempt, kTimeEpsilon)));
+      continue;
+    }
     // The tick count gives up on the longest waits: those go in parts it covers.
     waitTicks(machine_.clock, std::min(remaining, kTickWaitLimit / 2));
     // Less than a tick is left: wait it out rather than poll the clock.

@@ -22,6 +22,11 @@ inline constexpr double kSlowSettle = 0.5;
 enum class LinkNotice {
   // A command was dropped: the receiver held CTS low for longer than kCtsHoldLimit.
   heldByCts,
+  // The device hung up or failed (an adapter pulled out): the link closed it and tries to
+  // open it again every kReconnectInterval seconds.
+  disconnected,
+  // The device opened again; the receiver behind it has not been woken yet.
+  reconnected,
 };
 
 class SerialLink {
@@ -35,6 +40,18 @@ class SerialLink {
   bool OCOMM(const std::string& device, std::string& error);
   void closeLink();
   bool isOpen() const { return open_; }
+
+  // True while the device opened is gone and the link waits for it to come back: sends are
+  // dropped (without the CTS notice) and nothing is read.
+  bool disconnected() const { return lost_; }
+  // How many times the device has gone since it was opened: a transfer that sees it change
+  // lost its receiver, even when the device is back by then.
+  unsigned long disconnections() const { return disconnections_; }
+  // Notices a device that has hung up and, while it is gone, tries to open it again when an
+  // attempt is due. The link's own waits do this; loops that wait otherwise call it.
+  void keepTrying();
+  // The elapsed time of the next attempt to open the device again (only while disconnected).
+  double nextAttemptAt() const { return nextAttempt_; }
 
   // The text and a carriage return; false when it was dropped (see LinkNotice).
   bool sendCommand(const std::string& text);
@@ -60,15 +77,28 @@ class SerialLink {
 
   // How long a command may be held back by CTS before it is dropped.
   static constexpr double kCtsHoldLimit = 2.0;
+  // How often a device that has gone is looked for again under its name.
+  static constexpr double kReconnectInterval = 1.0;
 
  private:
   bool transmit(const std::string& bytes);
-  // Waits until the port has sent everything; false when the line stood still too long.
+  // Waits until the port has sent everything; false when the line stood still too long or
+  // the device went.
   bool drained();
+  // True when the device is there to talk to; notices one that has just hung up.
+  bool lineUp();
+  void tell(LinkNotice notice);
 
   Machine& machine_;
   std::function<void(LinkNotice)> notice_;
   bool open_ = false;
+  std::string device_;
+  bool lost_ = false;
+  unsigned long disconnections_ = 0;
+  double nextAttempt_ = 0;
+  // Set while a notice is being handled: its handler may talk to the receiver, but another
+  // reconnection must not start inside it.
+  bool telling_ = false;
 };
 
 }  // namespace talvor

@@ -28,6 +28,12 @@ std::string reasonFor(int error, const std::string& device = "") {
   if (error == EBUSY || error == EWOULDBLOCK) reason = "the port is in use by another program";
   return reason;
 }
+
+// What a read, write or ioctl gives once the device has gone (an adapter pulled out, the
+// other end of a pseudo-terminal closed); anything else may pass.
+bool deviceGone(int error) {
+  return error == EIO || error == ENXIO || error == ENODEV || error == EPIPE;
+}
 }  // namespace
 
 PosixSerialPort::~PosixSerialPort() {
@@ -71,6 +77,7 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
   ::tcflush(fd, TCIOFLUSH);
   ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
+  hungUp_ = false;
   received_.clear();
   unsent_.clear();
   return true;
@@ -84,6 +91,12 @@ void PosixSerialPort::close() {
     ::close(fd_);
   }
   fd_ = -1;
+  hungUp_ = false;
+  unsent_.clear();
+}
+
+void PosixSerialPort::noteFailure(int error) {
+  if (fd_ >= 0 && deviceGone(error)) hungUp_ = true;
 }
 
 void PosixSerialPort::flushPending() {
@@ -95,6 +108,7 @@ void PosixSerialPort::flushPending() {
       ++n;
     }
     ssize_t written = ::write(fd_, chunk, n);
+    if (written < 0) noteFailure(errno);
     if (written <= 0) return;
     unsent_.erase(unsent_.begin(), unsent_.begin() + written);
   }
@@ -110,7 +124,12 @@ std::size_t PosixSerialPort::outputPending() {
   if (fd_ < 0) return 0;
   flushPending();
   int queued = 0;
-  if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) queued = 0;
+  if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) {
+    noteFailure(errno);
+    queued = 0;
+  }
+  // Nothing more leaves a device that has gone.
+  if (hungUp_) return 0;
   return unsent_.size() + static_cast<std::size_t>(queued > 0 ? queued : 0);
 }
 
@@ -124,6 +143,7 @@ void PosixSerialPort::fill() {
   std::uint8_t buffer[512];
   for (int reads = 0; reads < kReadsPerFill; ++reads) {
     ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n < 0) noteFailure(errno);
     if (n <= 0) return;
     // A receiver that floods the line must not grow the buffer without bound.
     if (received_.size() + static_cast<std::size_t>(n) > kReceiveLimit) continue;

@@ -17,6 +17,7 @@ class PosixSerialPort : public SerialPort {
   void discardOutput() override;
   bool dataWaiting() override;
   int readByte() override;
+  bool hungUp() override { return hungUp_; }
 
   // The descriptor to wait on; -1 when closed.
   int fd() const { return fd_; }
@@ -24,15 +25,22 @@ class PosixSerialPort : public SerialPort {
   void fill();
   // How many bytes have arrived since the port was opened; a wait ends when it grows.
   unsigned long bytesArrived() const { return arrived_; }
+  // Told by whoever waits on the descriptor that poll() reported a hang-up or an error.
+  void markHungUp() {
+    if (fd_ >= 0) hungUp_ = true;
+  }
 
  private:
   void flushPending();
+  // Marks the port hung up when `error` says the device is gone.
+  void noteFailure(int error);
 
   int fd_ = -1;
   std::deque<std::uint8_t> received_;
   // Bytes the driver did not take yet (its buffer was full).
   std::deque<std::uint8_t> unsent_;
   unsigned long arrived_ = 0;
+  bool hungUp_ = false;
 };
 
 }  // namespace talvor

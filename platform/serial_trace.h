@@ -27,6 +27,7 @@ class SerialTrace : public SerialPort {
   std::size_t outputPending() override { return inner_.outputPending(); }
   void discardOutput() override { inner_.discardOutput(); }
   bool dataWaiting() override { return inner_.dataWaiting(); }
+  bool hungUp() override { return inner_.hungUp(); }
   int readByte() override;
 
  private:

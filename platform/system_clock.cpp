@@ -121,8 +121,9 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
   const unsigned long bytesBefore = serial_.bytesArrived();
   const unsigned long wakeupsBefore = network_ ? network_->promptWakeups() : 0;
   // A device that hung up (the emulator ended, an adapter was pulled) stays readable for
-  // poll() for ever; the rest of this wait sleeps without it.
-  bool serialHungUp = false;
+  // poll() for ever: the wait that first sees it returns, so that the program notices at
+  // once, and no wait watches it again.
+  const bool hungUpBefore = serial_.hungUp();
   for (;;) {
     pump_.presentIfChanged();
     pump_.pumpEvents();
@@ -137,10 +138,11 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     if (wakeOnInput && (pump_.keysArrived() != keysBefore || serial_.bytesArrived() != bytesBefore))
       return;
     if (wakeOnInput && network_ && network_->promptWakeups() != wakeupsBefore) return;
+    if (wakeOnInput && serial_.hungUp() && !hungUpBefore) return;
     double remaining = until - elapsed();
     if (remaining <= 0) return;
     std::vector<pollfd> fds;
-    const bool watchSerial = wakeOnInput && serial_.fd() >= 0 && !serialHungUp;
+    const bool watchSerial = wakeOnInput && serial_.fd() >= 0 && !serial_.hungUp();
     if (watchSerial) fds.push_back(pollfd{serial_.fd(), POLLIN, 0});
     const int eventFd = pump_.eventDescriptor();
     if (eventFd >= 0) fds.push_back(pollfd{eventFd, POLLIN, 0});
@@ -152,7 +154,7 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     int timeoutMs = static_cast<int>(std::ceil(slice * 1000));
     ::poll(fds.data(), fds.size(), timeoutMs);
     // Data that came with the hang-up is still read at the top of the loop.
-    if (watchSerial && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) serialHungUp = true;
+    if (watchSerial && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) serial_.markHungUp();
   }
 }
 

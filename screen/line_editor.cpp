@@ -74,8 +74,10 @@ class Editor {
   void idle(double lastRefresh) {
     Clock& clock = console_.clock();
     const DisplayState& display = program_.display;
-    const double due =
+    double due =
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
+    // A device that has gone is looked for again once a second.
+    if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
   }

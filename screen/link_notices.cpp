@@ -2,16 +2,96 @@
 
 namespace talvor {
 
+namespace {
+
+constexpr double kRedrawLostEvery = 1.0;
+
+std::string lostMessage(const Program& program, int column) {
+  const std::string text = kLinkLostMessage + program.options.portName;
+  // Up to column 80: the rest would run onto the next row.
+  const int room = 80 - column + 1;
+  return room > 0 ? text.substr(0, static_cast<std::size_t>(room)) : "";
+}
+
+// Prints without moving the cursor the interrupted code is about to write at.
+void printKeepingCursor(Console& console, int row, int column, const std::string& text) {
+  const int row0 = console.cursorRow();
+  const int column0 = console.cursorColumn();
+  console.moveCursor(row, column);
+  console.printText(text);
+  console.moveCursor(row0, column0);
+}
+
+void blankLinkLost(Program& program) {
+  DisplayState& display = program.display;
+  if (display.lostShownRow == 0) return;
+  const std::size_t length = lostMessage(program, display.lostShownColumn).size();
+  printKeepingCursor(program.console, display.lostShownRow, display.lostShownColumn,
+                     std::string(length, ' '));
+  display.lostShownRow = 0;
+}
+
+void handleNotice(Program& program, LinkNotice notice) {
+  switch (notice) {
+    case LinkNotice::heldByCts:
+      printKeepingCursor(program.console, program.display.noticeRow, program.display.noticeColumn,
+                         kHeldByCtsMessage);
+      break;
+    case LinkNotice::disconnected:
+      showLinkLost(program);
+      break;
+    case LinkNotice::reconnected:
+      blankLinkLost(program);
+      if (program.loop.wakeUpService) program.loop.wakeUpService->wakeReceiverAgain();
+      break;
+  }
+}
+
+}  // namespace
+
 void showLinkNotice(Console& console, LinkNotice notice) {
   switch (notice) {
     case LinkNotice::heldByCts:
       console.printAt(22, 12, kHeldByCtsMessage);
+      break;
+    case LinkNotice::disconnected:
+    case LinkNotice::reconnected:
       break;
   }
 }
 
 void connectLinkNotices(SerialLink& link, Console& console) {
   link.setNoticeHandler([&console](LinkNotice notice) { showLinkNotice(console, notice); });
+}
+
+void connectLinkNotices(Program& program) {
+  program.link.setNoticeHandler([&program](LinkNotice notice) { handleNotice(program, notice); });
+}
+
+void showLinkLost(Program& program) {
+  DisplayState& display = program.display;
+  printKeepingCursor(program.console, display.noticeRow, display.noticeColumn,
+                     lostMessage(program, display.noticeColumn));
+  display.lostShownRow = display.noticeRow;
+  display.lostShownColumn = display.noticeColumn;
+  display.lostShownAt = program.machine.clock.elapsed();
+}
+
+void keepLinkLostShown(Program& program) {
+  if (!program.link.disconnected()) return;
+  if (program.machine.clock.elapsed() - program.display.lostShownAt < kRedrawLostEvery) return;
+  showLinkLost(program);
+}
+
+NoticePlace::NoticePlace(DisplayState& display, int row, int column)
+    : display_(display), row_(display.noticeRow), column_(display.noticeColumn) {
+  display_.noticeRow = row;
+  display_.noticeColumn = column;
+}
+
+NoticePlace::~NoticePlace() {
+  display_.noticeRow = row_;
+  display_.noticeColumn = column_;
 }
 
 }  // namespace talvor

@@ -4,7 +4,10 @@
 
 #include "radio/status_report.h"
 #include "screen/clock_display.h"
+#include "screen/help_pages.h"
+#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
+#include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -33,6 +36,18 @@ void drawGoName(Program& program) {
   }
 }
 
+// The device came back at COMMAND>: the whole screen as a clearing refresh draws it, with
+// the command summary page that was up.
+void redrawAfterReconnect(Program& program, double& lastRefresh) {
+  DisplayState& display = program.display;
+  display.redrawAfterReconnect = false;
+  display.clearFirst = 1;
+  refreshDisplay(program);
+  display.clearFirst = 0;
+  if (program.loop.pagingEnabled) R8ACMDS(program, program.loop.helpPage);
+  lastRefresh = program.machine.clock.elapsed();
+}
+
 }  // namespace
 
 double refreshPeriodOf(const DisplayState& display) {
@@ -44,6 +59,13 @@ double refreshPeriodOf(const DisplayState& display) {
 void periodicStep(Program& program, double& lastRefresh) {
   Clock& clock = program.machine.clock;
   DisplayState& display = program.display;
+  // An idle prompt looks for a device that has gone, as the link's own waits do.
+  program.link.keepTrying();
+  keepLinkLostShown(program);
+  if (display.redrawAfterReconnect) {
+    if (program.loop.pagingEnabled) return redrawAfterReconnect(program, lastRefresh);
+    display.redrawAfterReconnect = false;
+  }
   if (clock.elapsed() - display.lastClockDraw >= kClockPeriod) {
     CLOCK(program, program.options.utcOffsetHours, program.options.clockBasis, display.clockRow,
           display.clockColumn);

@@ -1,6 +1,7 @@
 #include "screen/status_refresh.h"
 
 #include "radio/status_report.h"
+#include "screen/link_notices.h"
 #include "screen/status_frame.h"
 
 namespace talvor {
@@ -51,6 +52,15 @@ bool REFRESH(Program& program) {
     if (withHint) console.blankRow(22);
   };
   for (;;) {
+    // A device that has gone cannot answer: the display keeps its last values at once, and
+    // the prompt stays usable until the device is back.
+    if (program.link.disconnected()) {
+      const bool wiped = messageShown || program.display.clearFirst == 1;
+      if (messageShown) blankMessage();
+      abandonRefresh(program);
+      if (wiped) showLinkLost(program);
+      return false;
+    }
     REPRT(program);
     if (report.valid) break;
     if (report.giveUpAfter > 0 && clock.elapsed() - start >= report.giveUpAfter) {

@@ -21,6 +21,16 @@ struct DisplayState {
   int tunedReadoutColumn = 20;
   // The three range values of the A-B special scan.
   float abRange[3] = {0, 0, 0};
+  // Where the link's notices (a device gone, CTS held) go: the row and column of the
+  // messages of the mode that runs; each mode sets its own while it runs.
+  int noticeRow = 22;
+  int noticeColumn = 12;
+  // Where the message of a device gone was last drawn (row 0: not shown), and when.
+  int lostShownRow = 0;
+  int lostShownColumn = 0;
+  double lostShownAt = 0;
+  // The device came back while at COMMAND>: the next periodic step redraws the whole screen.
+  bool redrawAfterReconnect = false;
 };
 
 }  // namespace talvor

@@ -31,6 +31,14 @@ class ReceiverScanningMark {
   const int unwinding_ = std::uncaught_exceptions();
 };
 
+// Wakes the receiver again as at start-up, for a device that has come back; only the
+// commands and their waits: nothing is drawn.
+class WakeUpService {
+ public:
+  virtual ~WakeUpService() = default;
+  virtual void wakeReceiverAgain() = 0;
+};
+
 struct LoopState {
   std::string commandText;
   std::string radioCode;
@@ -49,6 +57,7 @@ struct LoopState {
   bool networkInSet = false;     // a client's set command is under way
   bool poweredOff = false;
   PromptService* promptService = nullptr;
+  WakeUpService* wakeUpService = nullptr;
   // True while the receiver's own scan runs under a scan mode or the spectrum display: a stop
   // by signal or by closing the window then stops it first.
   bool receiverScanning = false;

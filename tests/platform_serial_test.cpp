@@ -1,5 +1,5 @@
 // The serial port on a pseudo-terminal: empty at the start, exclusive while open and free again
-// after, and a wait that sleeps when the other end has gone.
+// after, and a hang-up that ends one wait and is then slept through.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
@@ -64,25 +64,38 @@ TEST_F(OnAPseudoTerminal, PortStartsEmptyAndIsExclusiveOnlyWhileOpen) {
   EXPECT_FALSE(exclusive());  // the next run can open it again
 }
 
-TEST_F(OnAPseudoTerminal, WaitSleepsWhenTheOtherEndHasGone) {
+// The first wait after the hang-up ends at once, so that the program notices; the next ones
+// sleep their time without spinning on the device that stays readable.
+TEST_F(OnAPseudoTerminal, HangUpEndsOneWaitThenWaitsSleep) {
   PosixSerialPort port;
   std::string error;
   ASSERT_TRUE(port.open(path_, error)) << error;
-  ::close(master_);
-  master_ = -1;
   NoFrontEnd front;
   SystemClock clock(port, front);
+  EXPECT_FALSE(port.hungUp());
+  ::close(master_);
+  master_ = -1;
+  double start = clock.elapsed();
+  clock.wait(5);
+  EXPECT_LT(clock.elapsed() - start, 1.0);
+  EXPECT_TRUE(port.hungUp());
+
   timespec cpuBefore{}, cpuAfter{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
-  const auto start = std::chrono::steady_clock::now();
+  start = clock.elapsed();
   clock.wait(0.3);
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clock.wait(0.3);
+  const double wall = clock.elapsed() - start;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
   const double cpu = static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) +
                      static_cast<double>(cpuAfter.tv_nsec - cpuBefore.tv_nsec) * 1e-9;
-  EXPECT_GE(wall, 0.29);
+  EXPECT_GE(wall, 0.59);
   EXPECT_LT(cpu, 0.05);
+  EXPECT_TRUE(port.hungUp());
+
+  // A closed port, and one opened again, have not hung up.
+  port.close();
+  EXPECT_FALSE(port.hungUp());
 }
 
 // A settle time is waited out whole while the receiver's bytes come in, and leaves them
