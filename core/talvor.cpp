@@ -14,12 +14,12 @@ namespace talvor {
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
   ReceiverWakeUp wakeUp(program);
-  program.loop.wakeUpService = &wakeUp;
   connectLinkNotices(program);
   std::unique_ptr<NetworkControl> network;
   program.sweeps.directory = line.sweeps;
   try {
     startUp(program, line);
+    program.loop.wakeUpService = &wakeUp;
     // Clients' lines wait in the port until here, where the run's record is set up.
     network = attachNetworkControl(program);
     commandLoop(program);
