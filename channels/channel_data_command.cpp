@@ -4,6 +4,7 @@
 
 #include "channels/channel_form.h"
 #include "channels/store_memories.h"
+#include "screen/link_notices.h"
 #include "screen/status_display.h"
 
 namespace talvor {
@@ -28,16 +29,20 @@ bool continueWithAnother(Console& console) {
 }  // namespace
 
 void channelDataCommand(Program& program) {
-  for (;;) {
-    ChannelRecord channel = workingChannel(program);
-    const std::string answer = CHDATA(program, channel, program.options.model);
-    setWorkingChannel(program, channel);
-    if (answer != "Y") break;
-    bool storeStarted = false;
-    program.loop.channelFormFlag = 1;
-    BSMEM(program, storeStarted);
-    program.loop.channelFormFlag = 0;
-    if (!continueWithAnother(program.console)) break;
+  {
+    // The form's messages are on row 25; the status screen's come back for its refresh.
+    const NoticePlace notices(program.display, 25, 15);
+    for (;;) {
+      ChannelRecord channel = workingChannel(program);
+      const std::string answer = CHDATA(program, channel, program.options.model);
+      setWorkingChannel(program, channel);
+      if (answer != "Y") break;
+      bool storeStarted = false;
+      program.loop.channelFormFlag = 1;
+      BSMEM(program, storeStarted);
+      program.loop.channelFormFlag = 0;
+      if (!continueWithAnother(program.console)) break;
+    }
   }
   program.display.clearFirst = 1;
   refreshDisplay(program);

@@ -209,6 +209,11 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   std::string file;
   int lineCount = 0;
   for (;;) {
+    // A device that has gone ends the read at once, as a receiver lost during it does.
+    if (link.disconnected())
+      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+                                         std::to_string(static_cast<long>(first)) + "- " +
+                                         outputName + " NOT WRITTEN");
     link.sendCommand("BR" + lowerText + "," + upperText);
     link.DEEPSLP(kSlowSettle);
     const std::vector<std::string> records = collectReply(link);

@@ -4,6 +4,7 @@
 
 #include "clock/clock_commands.h"
 #include "clock/time_settings.h"
+#include "screen/link_notices.h"
 #include "screen/status_display.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -122,8 +123,12 @@ void SETTIME(Program& program, float offsetHours, std::string& localSetting,
 
 void SETTIME(Program& program) {
   std::string choice;
-  SETTIME(program, program.options.utcOffsetHours, program.clocks.localSetting,
-          program.clocks.utcSetting, choice, program.options.clockBasis);
+  {
+    // The menu's messages are on row 23.
+    const NoticePlace notices(program.display, 23, kColumn);
+    SETTIME(program, program.options.utcOffsetHours, program.clocks.localSetting,
+            program.clocks.utcSetting, choice, program.options.clockBasis);
+  }
 
   program.display.clearFirst = 1;
   refreshDisplay(program);

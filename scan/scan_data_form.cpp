@@ -3,6 +3,7 @@
 #include "radio/controls.h"
 #include "scan/scan_routines.h"
 #include "screen/line_editor.h"
+#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "text/numbers.h"
 
@@ -277,6 +278,7 @@ void correctScanLimits(ScanSettings& scan, const std::string& units) {
 }
 
 void SCANDATA(Program& program, const std::string& entryKind, std::string& answer) {
+  const NoticePlace notices(program.display, kMessageRow, kValueColumn);
   answer = ScanDataForm(program, entryKind).run();
 }
 

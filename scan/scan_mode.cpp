@@ -12,6 +12,7 @@
 #include "scan/scan_mode_screen.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
+#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
@@ -43,6 +44,8 @@ class ScanMode {
         scan_(program.scan) {}
 
   void run() {
+    // The mode's messages are on row 21; row 22 is its command line.
+    const NoticePlace notices(program_.display, 21, 12);
     link_.sendCommand("LO");
     scanning_ = awaitingReport_ = unrecognized_ = false;
     editor_.clear();
@@ -107,6 +110,7 @@ class ScanMode {
       lastByteTime_ = 0;
       lastKeyPoll_ = kNever;
       for (;;) {
+        watchLine();
         if (keyPollDue()) SCANIN(program_, scanning_, editor_, lastKeyPoll_);
         collect();
         if (!scanning_ && now() - lastRefresh_ > kIdleRefreshPeriod) {
@@ -141,10 +145,31 @@ class ScanMode {
     }
   }
 
+  // A device that goes takes the scan with it: the mode is idle until the device is back,
+  // and then the receiver, which may have scanned on by itself, is stopped.
+  void watchLine() {
+    link_.keepTrying();
+    if (link_.disconnected()) {
+      if (scanning_ || awaitingReport_) {
+        lostWhileScanning_ = true;
+        clearFlags();
+        console_.printAt(11, 14, "    ");
+      }
+      return;
+    }
+    if (!lostWhileScanning_) return;
+    lostWhileScanning_ = false;
+    link_.sendCommand("SCF");
+    link_.DEEPSLP(kQuerySettle);
+    link_.flushInput();
+    lastByteTime_ = 0;
+  }
+
   // The idle status refresh. It asks as the status display does, but a receiver that has
   // not answered after 3 s is given up until the next period, so that the operator can still
   // stop a scan and leave: the keys typed meanwhile stay for the scan line.
   void idleRefresh() {
+    if (link_.disconnected()) return;
     StatusReport& report = program_.report;
     report.window.clear();
     report.valid = false;
@@ -299,6 +324,8 @@ class ScanMode {
   }
 
   Next startScan() {
+    // No scan starts on a device that has gone.
+    if (link_.disconnected()) return afterLine();
     scanning_ = awaitingReport_ = true;
     BLANKSUN(program_);
     console_.printAt(11, 14, "SCAN");
@@ -326,8 +353,9 @@ class ScanMode {
   // A started or resumed scan: its first output, then the report it begins, while keys are
   // still taken.
   Next followStart() {
-    if (!waitForFirstByte()) return noAnswer();
+    if (!waitForFirstByte()) return link_.disconnected() ? lostScan() : noAnswer();
     for (;;) {
+      if (link_.disconnected()) return lostScan();
       collect();
       // One reading of the gap for the test and the sleep, so that they cannot disagree.
       const double untilGap = kReportGap - (now() - lastByteTime_);
@@ -349,6 +377,7 @@ class ScanMode {
     const double until = now() + kScanStartAnswerLimit;
     for (;;) {
       if (link_.dataWaiting()) return true;
+      if (link_.disconnected()) return false;
       const double remaining = until - now();
       if (remaining <= 0) return false;
       clock_.wait(remaining);
@@ -362,6 +391,15 @@ class ScanMode {
     console_.printAt(22, 31, kNoScanAnswerMessage);
     console_.pauseOrKey(kNoAnswerShown);
     console_.printAt(22, 31, std::string(std::string_view(kNoScanAnswerMessage).size(), ' '));
+    lastRefresh_ = now();
+    return Next::LoopTop;
+  }
+
+  // The device went while a scan started: idle, the message of the device gone is up.
+  Next lostScan() {
+    lostWhileScanning_ = true;
+    clearFlags();
+    console_.printAt(11, 14, "    ");
     lastRefresh_ = now();
     return Next::LoopTop;
   }
@@ -386,6 +424,7 @@ class ScanMode {
   bool awaitingReport_ = false;
   bool unrecognized_ = false;
   bool noAnswerShown_ = false;
+  bool lostWhileScanning_ = false;
   double lastRefresh_ = 0;
   double lastKeyPoll_ = kNever;
   double lastByteTime_ = 0;
