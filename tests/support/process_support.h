@@ -13,11 +13,20 @@ struct Child {
   pid_t pid = -1;
   int stdoutFd = -1;       // read end of the child's standard output
   std::string stderrPath;  // where its standard error goes
+  int stdinFd = -1;        // write end of its standard input, when asked for
 };
 
-// Starts `program` with `args` in `directory`, with `env` added to the environment.
+// Starts `program` with `args` in `directory`, with `env` added to the environment. Its
+// standard input is /dev/null, or a pipe the test writes to (writeLine) with `withInput`.
 Child startProcess(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& directory, const std::vector<std::string>& env = {});
+                   const std::string& directory, const std::vector<std::string>& env = {},
+                   bool withInput = false);
+
+// Writes `line` and a line feed to the child's standard input; false when it could not.
+bool writeLine(Child& child, const std::string& line);
+
+// The CPU time the process has used so far (user and system), in seconds.
+double processCpuSeconds(pid_t pid);
 
 // One line of the child's standard output, waiting at most `seconds`; "" on time-out.
 std::string readLine(Child& child, double seconds);
