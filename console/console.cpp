@@ -126,6 +126,7 @@ std::string Console::editLine(const std::string& prompt) {
   for (;;) {
     std::string key = pollKey();
     if (key.empty()) {
+      if (idleWork_) idleWork_();
       clock().wait(kKeyPoll);
       continue;
     }

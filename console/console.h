@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/machine.h"
@@ -44,6 +45,9 @@ class Console {
   // Waits the seconds or until a key is pressed; the key stays for the next reader. Keys set
   // aside before the pause do not cut it short.
   void pauseOrKey(int seconds);
+  // Work done between keys while promptLine and promptRawLine wait for a line (the owner's:
+  // the console knows nothing of it).
+  void setIdleWork(std::function<void()> work) { idleWork_ = std::move(work); }
 
   void drawLine(double x1, double y1, double x2, double y2, int colour);
   void drawBox(double x1, double y1, double x2, double y2, int colour);
@@ -69,6 +73,7 @@ class Console {
   int column_ = 1;
   bool cursorHidden_ = false;
   std::deque<std::string> keptKeys_;
+  std::function<void()> idleWork_;
 };
 
 }  // namespace talvor

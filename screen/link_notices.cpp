@@ -66,6 +66,11 @@ void connectLinkNotices(SerialLink& link, Console& console) {
 
 void connectLinkNotices(Program& program) {
   program.link.setNoticeHandler([&program](LinkNotice notice) { handleNotice(program, notice); });
+  // The forms that read whole lines look for a device that has gone as the prompt does.
+  program.console.setIdleWork([&program] {
+    program.link.keepTrying();
+    keepLinkLostShown(program);
+  });
 }
 
 void showLinkLost(Program& program) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "tools/simulated_time.h"
@@ -57,8 +58,14 @@ class FakeMachine : public Clock,
     for (char c : text) keys.push_back(std::string(1, c));
   }
 
-  bool open(const std::string&, std::string&) override { return true; }
-  void close() override {}
+  bool open(const std::string& device, std::string& error) override {
+    opened.push_back(device);
+    if (gone) error = "No such file or directory";
+    portOpen = !gone;
+    return !gone;
+  }
+  void close() override { portOpen = false; }
+  bool hungUp() override { return portOpen && gone; }
   void write(const std::uint8_t* data, std::size_t length) override {
     sent.append(reinterpret_cast<const char*>(data), length);
     if (ctsHeld) heldBytes += length;
@@ -89,6 +96,10 @@ class FakeMachine : public Clock,
   std::string sent;
   bool ctsHeld = false;  // the receiver keeps CTS low: nothing leaves the port
   std::size_t heldBytes = 0;
+  // The device pulled out: an open port hangs up, and opening fails until it is back.
+  bool gone = false;
+  bool portOpen = false;
+  std::vector<std::string> opened;  // every device an open was tried on
   Framebuffer frame;
 };
 
