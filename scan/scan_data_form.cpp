@@ -278,7 +278,8 @@ void correctScanLimits(ScanSettings& scan, const std::string& units) {
 }
 
 void SCANDATA(Program& program, const std::string& entryKind, std::string& answer) {
-  const NoticePlace notices(program.display, kMessageRow, kValueColumn);
+  // Row 28 holds the confirmation as well as the form's messages; row 20 stays free.
+  const NoticePlace notices(program.display, 20, 12);
   answer = ScanDataForm(program, entryKind).run();
 }
 
