@@ -46,7 +46,6 @@ bool SerialLink::lineUp() {
   // Closed at once: the name may come back as a new device, which only a new open reaches.
   machine_.serial.close();
   lost_ = true;
-  ++disconnections_;
   nextAttempt_ = machine_.clock.elapsed() + kReconnectInterval;
   tell(LinkNotice::disconnected);
   return false;

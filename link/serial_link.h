@@ -44,9 +44,6 @@ class SerialLink {
   // True while the device opened is gone and the link waits for it to come back: sends are
   // dropped (without the CTS notice) and nothing is read.
   bool disconnected() const { return lost_; }
-  // How many times the device has gone since it was opened: a transfer that sees it change
-  // lost its receiver, even when the device is back by then.
-  unsigned long disconnections() const { return disconnections_; }
   // Notices a device that has hung up and, while it is gone, tries to open it again when an
   // attempt is due. The link's own waits do this; loops that wait otherwise call it.
   void keepTrying();
@@ -94,7 +91,6 @@ class SerialLink {
   bool open_ = false;
   std::string device_;
   bool lost_ = false;
-  unsigned long disconnections_ = 0;
   double nextAttempt_ = 0;
   // Set while a notice is being handled: its handler may talk to the receiver, but another
   // reconnection must not start inside it.

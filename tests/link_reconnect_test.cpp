@@ -50,7 +50,6 @@ TEST_F(LinkReconnect, GoneDeviceIsReportedOnceAndLookedForOnceASecond) {
   EXPECT_EQ(notices, (std::vector<LinkNotice>{LinkNotice::disconnected, LinkNotice::reconnected}));
   EXPECT_TRUE(link.sendCommand("RA"));
   EXPECT_EQ(fake.sent, "RA\r");
-  EXPECT_EQ(link.disconnections(), 1u);
 }
 
 TEST_F(LinkReconnect, ClosedLinkNeitherRetriesNorReports) {
