@@ -84,6 +84,7 @@ class ABSweep {
   bool outsideRange() const { return current_ > s_.upperLimit || current_ < s_.lowerLimit; }
 
   Next step() {
+    if (receiverGone(program_)) return Next::Pause;
     double stepStart = 0;
     // The step never exceeds the width, so one turn brings the frequency back in; the bound
     // only guards against a range made empty by rounding.
@@ -121,6 +122,7 @@ class ABSweep {
     for (;;) {
       const double remaining = s_.delay - (clock_.elapsed() - stepStart);
       if (remaining <= 1e-9) break;
+      if (receiverGone(program_)) return Next::Pause;
       dwellRefresh();
       const std::string key = TESTAB(pollScanKey(program_));
       if (!key.empty()) return handle(key);

@@ -103,6 +103,7 @@ class FreqListScan {
   }
 
   Next step() {
+    if (receiverGone(program_)) return Next::Pause;
     stepStart_ = clock_.elapsed();
     if (!first_ && !meterEachEntry()) {
       const double before = lastRefresh_;
@@ -186,6 +187,7 @@ class FreqListScan {
     for (;;) {
       const double remaining = a_.delay - (clock_.elapsed() - stepStart_);
       if (remaining <= 1e-9) break;
+      if (receiverGone(program_)) return Next::Pause;
       if (meterEachEntry()) {
         REFONLY(program_, lastRefresh_, a_.delay);
         showNameWhileNear();

@@ -143,6 +143,7 @@ class ListScan {
   }
 
   Next step() {
+    if (receiverGone(program_)) return Next::Pause;
     stepStart_ = clock_.elapsed();
     if (!first_ && !meterEachEntry())
       REFONLY(program_, lastRefresh_, program_.display.refreshPeriod);
@@ -239,6 +240,7 @@ class ListScan {
     for (;;) {
       const double remaining = a_.delay - (clock_.elapsed() - stepStart_);
       if (remaining <= 1e-9) break;
+      if (receiverGone(program_)) return Next::Pause;
       if (meterEachEntry()) {
         REFONLY(program_, lastRefresh_, a_.delay);
         showNameWhileNear();

@@ -19,6 +19,11 @@ void sleepOnePoll(Program& program, double seconds) {
   if (wait > 0) program.machine.clock.wait(wait);
 }
 
+bool receiverGone(Program& program) {
+  program.link.keepTrying();
+  return program.link.disconnected();
+}
+
 bool isPauseKey(const std::string& key) {
   return key == "\r" || key == " ";
 }

@@ -17,6 +17,10 @@ std::string pollScanKey(Program& program);
 // Sleeps until a key or a byte arrives, `seconds` have passed, or one key poll is due.
 void sleepOnePoll(Program& program, double seconds = kScanKeyPoll);
 
+// True while the receiver's device has gone (it is looked for again, as at the prompt): a
+// scan pauses until it is back.
+bool receiverGone(Program& program);
+
 // Enter and blank, the keys that pause and resume every scan.
 bool isPauseKey(const std::string& key);
 
