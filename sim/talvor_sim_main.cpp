@@ -212,6 +212,9 @@ int main(int argc, char** argv) {
       ctsHeld = !on;
     } else if (what == "unplug" && how.empty() && !unplugged) {
       closePseudoTerminal(pty);
+      // The name goes with the device, as /dev/serial/by-id loses it: a pseudo-terminal of
+      // another program that gets the old number must not be found under it.
+      if (!link.empty()) unlink(link.c_str());
       unplugged = true;
     } else if (what == "replug" && how.empty() && unplugged) {
       if (!openPseudoTerminal(pty) || !updateLink(link, pty.path)) {
