@@ -12,6 +12,7 @@
 #include "radio/status_report.h"
 #include "screen/clock_display.h"
 #include "screen/line_editor.h"
+#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
@@ -49,6 +50,7 @@ struct ScheduleRun {
   std::string utcText;   // as rows 15 and 16 show them
   std::string localText;
   bool silent = false;  // the last report asked for did not come
+  bool setWhileGone = false;  // the entry started while the device was unplugged
 };
 
 // Whatever ends the run (E, or the program stopped where it is), the work file goes and the
@@ -278,8 +280,14 @@ void runEntries(Program& program, ScheduleRun& run) {
     if (key == "E") return;
 
     showClocks(program, run);
+    // An entry whose commands went nowhere is set again once the device is back.
+    if (run.active && run.setWhileGone && !program.link.disconnected()) {
+      run.active = 0;
+      run.setWhileGone = false;
+    }
     if (!run.active && windowOpen(run.start, run.end, run.now)) {
       startEntry(program, run);
+      run.setWhileGone = program.link.disconnected();
       continue;
     }
     if (run.active && windowClosed(run.start, run.end, run.now)) {
@@ -307,6 +315,8 @@ void endSchedule(Program& program) {
 }  // namespace
 
 void SCHEDULE(Program& program) {
+  // The link's notices go to the row of the schedule's own message about the receiver.
+  const NoticePlace notices(program.display, 21, 12);
   RunGuard guard(program);
   ScheduleRun run;
   INSCHED(program, run.fileName);

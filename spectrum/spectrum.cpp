@@ -1,5 +1,6 @@
 #include "spectrum/spectrum.h"
 
+#include "screen/link_notices.h"
 #include "screen/status_display.h"
 #include "spectrum/form.h"
 #include "spectrum/plot.h"
@@ -46,6 +47,7 @@ SpectrumStep formStep(Program& program, SpectrumState& state) {
 
 void SPECTRUM(Program& program) {
   const ReceiverScanningMark scanning(program.loop.receiverScanning);
+  const NoticePlace notices(program.display, 28, 12);
   SpectrumState state;
   showInstructions(program.console);
   SpectrumStep step = formStep(program, state);
