@@ -11,27 +11,12 @@
 #include <thread>
 
 #include "bench/desktop_session.h"
+#include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
-
-namespace {
-double cpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  unsigned long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stoul(field);
-    if (i == 15) stime = std::stoul(field);
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace talvor::testing;
+  using talvor::bench::cpuSeconds;
   double seconds = argc > 1 ? std::atof(argv[1]) : 10;
   std::string bin = TALVOR_BINARY_DIR;
   std::string dir = makeTempDirectory("idle");

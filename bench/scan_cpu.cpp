@@ -1,20 +1,14 @@
 // The program's own work during a minute of SCAN FREQ SPECIAL against the emulator, on the
 // scripted runner's virtual time: the wall time one virtual minute costs, as a share of a
 // core. The runner's emulator and screen are counted in, so the program's share is smaller.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bench/script_timing.h"
 
 int main() {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("talvor-bench-scan-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const talvor::bench::ScratchDirectory scratch("scan");
   {
     std::ofstream list("LIST.TXT", std::ios::binary);
     list << " FREQKHZ    NAME\r\n";
@@ -37,7 +31,5 @@ int main() {
         delay, wall, share, base);
   }
   std::printf("target (under 1 %% of a core): %s\n", met ? "met" : "MISSED");
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }

@@ -1,19 +1,13 @@
 // CPU use of the scan command mode while the receiver runs a 60 s A-B scan: the program's work
 // in the scripted runner, where the virtual time it waits through costs no wall time, so the
 // wall time of the scan is what the program (and the in-process emulator) spent on it.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "bench/script_timing.h"
 
 int main() {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("talvor-bench-scan-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const talvor::bench::ScratchDirectory scratch("scan");
   // A TIME scan of 7000-7100 kHz that stops on two carriers and resumes after 5 s each.
   const std::string setup =
       "radio signal 7030 150\nradio signal 7070 150\nrun 3\n"
@@ -26,7 +20,5 @@ int main() {
   const double scan = with - before;
   std::printf("60 s A-B scan in the scan command mode: %.3f s of work, %.3f %% of a core\n", scan,
               100.0 * scan / kScanSeconds);
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }

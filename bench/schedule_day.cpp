@@ -2,10 +2,7 @@
 // of tests/scripts/schedule_day (an entry across midnight with tape and power, one with start
 // = end stepped past, one in local time), once with the status refresh off as there and once
 // with the refresh every 15 s.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -29,10 +26,7 @@ std::string dayScript(const std::string& refreshCommand) {
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("talvor-bench-schedule-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const talvor::bench::ScratchDirectory scratch("schedule");
   std::ofstream("TALVOR.CFG", std::ios::binary) << "COM1\r\n-5,bench\r\nR8B\r\nUTC\r\n";
   std::ofstream("SKED.TXT", std::ios::binary) << kSchedule;
   constexpr double kVirtual = 93600;
@@ -43,7 +37,5 @@ int main() {
   std::printf(
       "26 hours of schedule, refresh every 15 s: %.3f s of wall time (%.0f times real time)\n",
       every15, kVirtual / every15);
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }

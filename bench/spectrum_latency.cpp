@@ -5,39 +5,13 @@
 //  - an arrow key in the pointer mode until the pointer has moved (target under 5 ms);
 //  - the pointer mode left idle for 60 s, status refreshes included (target under 1 % of a
 //    core).
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/script_timing.h"
 
-namespace {
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double costOf(const std::string& base, const std::string& extra, int repeats) {
-  std::vector<double> with, without;
-  for (int i = 0; i < repeats; ++i) {
-    without.push_back(talvor::bench::scriptWallSeconds(base));
-    with.push_back(talvor::bench::scriptWallSeconds(base + extra));
-  }
-  return std::max(0.0, median(with) - median(without));
-}
-
-}  // namespace
-
 int main() {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("talvor-bench-spectrum-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const talvor::bench::ScratchDirectory scratch("spectrum");
 
   const std::string form =
       "radio signal 7050 200\nradio signal 7200 150\nradio noise on\nstart\nrun 4\n"
@@ -51,16 +25,14 @@ int main() {
   const std::string arrow = "key Right\nrun 0.05\nexpect 22 7005.00 kHz\n";
   const std::string idle = "run 60\n";
   const int repeats = 15;
-  const double chunk = costOf(beforeLastLine, toPlot, repeats);
-  const double move = costOf(pointerMode, arrow, repeats);
-  const double rest = costOf(pointerMode, idle, 5);
+  const double chunk = talvor::bench::scriptCostSeconds(beforeLastLine, toPlot, repeats);
+  const double move = talvor::bench::scriptCostSeconds(pointerMode, arrow, repeats);
+  const double rest = talvor::bench::scriptCostSeconds(pointerMode, idle, 5);
   std::printf("302-point chunk, last sample line to plotted trace, program time: %.2f ms\n",
               chunk * 1000);
   std::printf("arrow key to moved pointer (virtual time <= 50 ms checked), program time: %.2f ms\n",
               move * 1000);
   std::printf("pointer mode idle for 60 s: %.3f %% of a core (%.1f ms of program time)\n",
               100.0 * rest / 60.0, rest * 1000);
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }

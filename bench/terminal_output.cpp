@@ -16,26 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  unsigned long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stoul(field);
-    if (i == 15) stime = std::stoul(field);
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+using talvor::bench::cpuSeconds;
 
 // Output that comes within this of the previous output belongs to the same refresh.
 constexpr double kBurstGap = 0.3;

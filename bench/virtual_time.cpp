@@ -1,18 +1,12 @@
 // Wall-clock cost of virtual time in the scripted runner: an hour at COMMAND> with a carrier
 // and the noise floor, and ten minutes of commands.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "bench/script_timing.h"
 
 int main() {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("talvor-bench-virtual-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const talvor::bench::ScratchDirectory scratch("virtual");
   double idle =
       talvor::bench::scriptWallSeconds("radio noise on\nradio signal 7102 150\nrun 3\nrun 3600\n");
   std::string busy = "run 3\n";
@@ -20,7 +14,5 @@ int main() {
   double commands = talvor::bench::scriptWallSeconds(busy);
   std::printf("one hour of virtual time at COMMAND>: %.3f s of wall time\n", idle);
   std::printf("ten minutes of virtual time, 360 commands: %.3f s of wall time\n", commands);
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }
