@@ -1,8 +1,5 @@
 #include "core/dispatcher.h"
 
-#include <initializer_list>
-#include <string_view>
-
 #include "channels/memory_commands.h"
 #include "clock/clock_commands.h"
 #include "clock/schedule.h"
@@ -15,16 +12,11 @@
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "spectrum/spectrum.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
-
-bool isOneOf(std::string_view command, std::initializer_list<std::string_view> texts) {
-  for (std::string_view text : texts)
-    if (command == text) return true;
-  return false;
-}
 
 bool beginsWith(std::string_view command, std::initializer_list<std::string_view> starts) {
   for (std::string_view start : starts)

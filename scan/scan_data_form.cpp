@@ -6,6 +6,7 @@
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "text/numbers.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -27,12 +28,6 @@ std::string padded(std::string text, std::size_t width) {
 
 std::string limitText(float limit) {
   return limit == 0 ? "" : numberToText(limit);
-}
-
-bool isOneOf(const std::string& text, std::initializer_list<const char*> choices) {
-  for (const char* choice : choices)
-    if (text == choice) return true;
-  return false;
 }
 
 class ScanDataForm {
@@ -104,7 +99,7 @@ class ScanDataForm {
 
   // Asks until one of `choices` is given; empty keeps the value shown.
   std::string choose(int row, const std::string& value, const std::string& prompt,
-                     std::initializer_list<const char*> choices, const std::string& message) {
+                     std::initializer_list<std::string_view> choices, const std::string& message) {
     for (;;) {
       const std::string answer = ask(row, value, prompt);
       if (isOneOf(answer, choices)) {

@@ -1,9 +1,8 @@
 #include "scan/scan_line_editor.h"
 
-#include <cctype>
-
 #include "platform/keyboard.h"
 #include "screen/clock_display.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -60,7 +59,7 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
   lastKeyPoll = clock.elapsed();
   const std::string& key = editor.lastKey;
   if (key.empty()) return;
-  for (char& c : editor.line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  editor.line = upperCased(editor.line);
 
   if (key.size() == 1 && key[0] == keys::kEnter) {
     console.printAt(kRow, kLineColumn, std::string(kScanLineSlots, ' '));

@@ -1,9 +1,7 @@
 #include "scan/scan_mode.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
-#include <string_view>
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
@@ -16,6 +14,7 @@
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -29,10 +28,6 @@ constexpr double kAfterRefresh = 0.5;
 constexpr double kOperatorStopSettle = 1.0;
 constexpr double kNoAnswerShown = 2;
 const double kNever = -std::numeric_limits<double>::infinity();
-
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
-  return std::find(choices.begin(), choices.end(), text) != choices.end();
-}
 
 class ScanMode {
  public:

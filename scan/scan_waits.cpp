@@ -1,16 +1,16 @@
 #include "scan/scan_waits.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
 std::string pollScanKey(Program& program) {
   std::string key = program.console.pollKey();
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  if (key.size() == 1) key = upperCased(key);
   return key;
 }
 

@@ -1,6 +1,8 @@
 // Small text work shared by every layer: case, beginnings and ends, blanks.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ inline bool endsWith(std::string_view text, std::string_view tail) {
 
 inline bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
+}
+
+inline bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
+  return std::find(choices.begin(), choices.end(), text) != choices.end();
 }
 
 // The text without leading and trailing blanks (spaces only).
