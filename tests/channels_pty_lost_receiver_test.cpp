@@ -12,20 +12,11 @@
 #include "platform/system_clock.h"
 #include "state/program.h"
 #include "support/fake_machine.h"
+#include "support/no_front_end.h"
 #include "support/process_support.h"
 
 namespace talvor::testing {
 namespace {
-
-class NoFrontEnd : public EventPump {
- public:
-  void pumpEvents() override {}
-  unsigned long keysArrived() override { return 0; }
-  bool quitRequested() override { return false; }
-  void presentIfChanged() override {}
-  int eventDescriptor() override { return -1; }
-  bool needsPolling() override { return false; }
-};
 
 TEST(OnARealLine, AReceiverKilledDuringBackupLeavesTheOldFile) {
   const std::string dir = makeTempDirectory("lostbackup");

@@ -10,19 +10,10 @@
 
 #include "platform/posix_serial.h"
 #include "platform/system_clock.h"
+#include "support/no_front_end.h"
 
 namespace talvor::testing {
 namespace {
-
-class NoFrontEnd : public EventPump {
- public:
-  void pumpEvents() override {}
-  unsigned long keysArrived() override { return 0; }
-  bool quitRequested() override { return false; }
-  void presentIfChanged() override {}
-  int eventDescriptor() override { return -1; }
-  bool needsPolling() override { return false; }
-};
 
 class OnAPseudoTerminal : public ::testing::Test {
  protected:
