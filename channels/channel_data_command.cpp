@@ -44,9 +44,7 @@ void channelDataCommand(Program& program) {
       if (!continueWithAnother(program.console)) break;
     }
   }
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
   program.loop.helpRedraw = true;
 }
 

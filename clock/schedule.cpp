@@ -342,9 +342,7 @@ void SCHEDULE(Program& program) {
 void scheduleCommand(Program& program) {
   program.console.CLR22END();
   SCHEDULE(program);
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
   program.loop.helpRedraw = true;
 }
 

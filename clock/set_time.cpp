@@ -130,9 +130,7 @@ void SETTIME(Program& program) {
             program.clocks.utcSetting, choice, program.options.clockBasis);
   }
 
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
 
   // The local clock first: its setting carries one second less than the UTC one.
   if (choice != "E") {

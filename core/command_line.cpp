@@ -131,4 +131,16 @@ const char* const kTalvorFilesHelp =
     "Without a desktop session, talvor runs in the terminal it was started from.\n"
     "See talvor(1).\n";
 
+std::optional<int> exitStatusBeforeRun(CommandLineOutcome outcome) {
+  switch (outcome) {
+    case CommandLineOutcome::ExitSuccess:
+      return 0;
+    case CommandLineOutcome::ExitUsage:
+      return 2;
+    case CommandLineOutcome::Run:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace talvor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ struct ProgramUsage {
 CommandLineOutcome finishCommandLine(const ProgramUsage& usage, const std::vector<OptionRow>& rows,
                                      bool ok, const std::string& error, bool help, bool version,
                                      std::ostream& out, std::ostream& err);
+
+// The exit status an outcome ends the program with before its work (0 for ExitSuccess, 2 for
+// ExitUsage); none for Run.
+std::optional<int> exitStatusBeforeRun(CommandLineOutcome outcome);
 
 // The version every program reports.
 std::string talvorVersion();

@@ -53,9 +53,7 @@ void commandShell(Program& program) {
   console.setGraphicsScreen();
   console.clearScreen();
   // As a clearing refresh, so that the clocks come back at once with the rest.
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
   program.loop.helpRedraw = true;
 }
 

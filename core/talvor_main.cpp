@@ -74,15 +74,9 @@ int main(int argc, char** argv) {
       "Controls an R8A or R8B communications receiver over a serial port, in a window or a "
       "terminal.",
       talvor::kTalvorFilesHelp};
-  switch (talvor::finishCommandLine(usage, rows, ok, error, line.help, line.version, std::cout,
-                                    std::cerr)) {
-    case talvor::CommandLineOutcome::ExitSuccess:
-      return 0;
-    case talvor::CommandLineOutcome::ExitUsage:
-      return 2;
-    case talvor::CommandLineOutcome::Run:
-      break;
-  }
+  if (const std::optional<int> status = talvor::exitStatusBeforeRun(talvor::finishCommandLine(
+          usage, rows, ok, error, line.help, line.version, std::cout, std::cerr)))
+    return *status;
   line.trace = talvor::absolutePath(line.trace);  // named from where talvor was started
   if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
     std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";

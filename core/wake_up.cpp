@@ -29,9 +29,7 @@ void ReceiverWakeUp::wakeReceiverAgain() {
 void wakeReceiver(Program& program) {
   sendWakeUpCommands(program.link, program.loop.replyText);
 
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
 
   if (program.loop.replyText.find("R8A") != std::string::npos && program.options.model == "R8B") {
     program.options.model = "R8A";

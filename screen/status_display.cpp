@@ -26,4 +26,11 @@ bool refreshDisplay(Program& program) {
   return true;
 }
 
+bool redrawStatusScreen(Program& program) {
+  program.display.clearFirst = 1;
+  const bool refreshed = refreshDisplay(program);
+  program.display.clearFirst = 0;
+  return refreshed;
+}
+
 }  // namespace talvor

@@ -13,4 +13,8 @@ namespace talvor {
 // display then keeps its last values.
 bool refreshDisplay(Program& program);
 
+// refreshDisplay on a cleared screen: the whole status screen drawn anew, as after a mode
+// that used the screen for itself.
+bool redrawStatusScreen(Program& program);
+
 }  // namespace talvor

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "radio/controls.h"
+#include "scan/scan_data_form.h"
 #include "spectrum/grid.h"
 #include "spectrum/status_lines.h"
 #include "text/numbers.h"
@@ -68,14 +69,7 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
   console.CLR22END();
   console.printAt(21, 19, "         SPECTRUM SCAN DATA");
 
-  if (units == "K") {
-    if (scan.lowerLimit < 100) scan.lowerLimit = 100;
-    if (scan.lowerLimit + 0.01f > scan.upperLimit || scan.upperLimit > 30000)
-      scan.upperLimit = 30000;
-  } else {
-    if (scan.lowerLimit > 30 || scan.lowerLimit < 0.1f) scan.lowerLimit = 0.1f;
-    if (scan.lowerLimit + 0.00001f > scan.upperLimit || scan.upperLimit > 30) scan.upperLimit = 30;
-  }
+  correctScanLimits(scan, units);
   const Remembered before{units,           scan.lowerLimit,
                           scan.upperLimit, state.pointerFrequency,
                           state.slewStep,  scan.resolutionLetter};

@@ -76,9 +76,7 @@ void spectrumCommand(Program& program) {
   program.link.sendCommand("OO");
   program.link.DEEPSLP(kQuerySettle);
   SPECTRUM(program);
-  program.display.clearFirst = 1;
-  refreshDisplay(program);
-  program.display.clearFirst = 0;
+  redrawStatusScreen(program);
   program.loop.helpRedraw = true;
 }
 

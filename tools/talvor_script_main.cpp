@@ -31,14 +31,9 @@ int main(int argc, char** argv) {
       "built-in receiver emulator. Exit status: 0 at the end of the script, 1 when an expect\n"
       "failed, 2 for a line it does not understand or when the program failed.",
       "The script commands are described in README.md and shown by tests/scripts/.\n"};
-  switch (talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)) {
-    case talvor::CommandLineOutcome::ExitSuccess:
-      return 0;
-    case talvor::CommandLineOutcome::ExitUsage:
-      return 2;
-    case talvor::CommandLineOutcome::Run:
-      break;
-  }
+  if (const std::optional<int> status = talvor::exitStatusBeforeRun(
+          talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)))
+    return *status;
   const std::string& sweeps = options.sweepsDirectory;
   if (!sweeps.empty()) {
     if (!talvor::directoryWritable(sweeps, error)) {
