@@ -3,23 +3,16 @@
 
 #include "platform/event_pump.h"
 #include "platform/machine.h"
-#include "platform/posix_network.h"
-#include "platform/posix_serial.h"
-#include "platform/posix_shell.h"
+#include "platform/posix_machine_parts.h"
 #include "platform/sdl/sdl_screen.h"
-#include "platform/system_clock.h"
 
 namespace talvor {
 
 class DesktopMachine : private EventPump {
  public:
-  DesktopMachine();
-  Machine machine() {
-    return Machine{
-        clock_, screen_, serial_, frame_, screen_, shell_, listening_ ? &network_ : nullptr};
-  }
+  Machine machine() { return parts_.machine(screen_, frame_, screen_, parts_.shell); }
   // Opens the network control port on "[ADDRESS:]PORT"; false with a reason.
-  bool listen(const std::string& where, std::string& error);
+  bool listen(const std::string& where, std::string& error) { return parts_.listen(where, error); }
 
  private:
   void pumpEvents() override { screen_.pumpEvents(); }
@@ -30,12 +23,8 @@ class DesktopMachine : private EventPump {
   bool needsPolling() override { return screen_.needsPolling(); }
 
   Framebuffer frame_;
-  PosixSerialPort serial_;
   SdlScreen screen_;
-  PosixShell shell_;
-  PosixNetworkPort network_;
-  bool listening_ = false;
-  SystemClock clock_;
+  PosixMachineParts parts_{*this};
   std::uint64_t presented_ = 0;
 };
 

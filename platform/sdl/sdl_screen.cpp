@@ -250,8 +250,7 @@ void SdlScreen::handle(const SDL_Event& event) {
       return;
     default:
       for (std::string& key : keysFromEvent(event)) {
-        keys_.push_back(std::move(key));
-        ++keysArrived_;
+        keys_.push(std::move(key));
       }
   }
 }
@@ -280,10 +279,7 @@ void SdlScreen::pumpEvents() {
 // Keys are also fetched here, so a loop that polls without waiting still sees them.
 std::string SdlScreen::pollKey() {
   if (keys_.empty()) pumpEvents();
-  if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 bool SdlScreen::keyWaiting() {

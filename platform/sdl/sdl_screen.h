@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/framebuffer.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -40,7 +40,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // Takes every SDL event that is waiting and returns at once; the platform wait calls it.
   void pumpEvents();
   // How many keys have arrived since the start; grows by one for every key queued.
-  unsigned long keysArrived() const { return keysArrived_; }
+  unsigned long keysArrived() const { return keys_.arrived(); }
   // True once the window has been closed.
   bool quitRequested() const { return quitRequested_; }
   bool windowOpen() const { return window_ != nullptr; }
@@ -72,8 +72,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   bool videoStarted_ = false;
   bool headless_ = false;
   bool quitRequested_ = false;
-  unsigned long keysArrived_ = 0;
-  std::deque<std::string> keys_;
+  KeyQueue keys_;
   mutable SDL_Window* descriptorWindow_ = nullptr;
   mutable int descriptor_ = -1;
 };

@@ -2,8 +2,6 @@
 
 namespace talvor {
 
-TerminalMachine::TerminalMachine() : clock_(serial_, *this) {}
-
 void TerminalMachine::presentIfChanged() {
   if (!screen_.isOpen() || frame_.generation() == presented_) return;
   screen_.present(frame_);
@@ -13,19 +11,19 @@ void TerminalMachine::presentIfChanged() {
 bool TerminalMachine::startInteractive(const std::string& banner) {
   presentIfChanged();
   screen_.suspend();
-  if (shell_.startInteractive(banner)) return true;
+  if (parts_.shell.startInteractive(banner)) return true;
   takeTerminalBack();
   return false;
 }
 
 bool TerminalMachine::finished() {
-  if (!shell_.finished()) return false;
+  if (!parts_.shell.finished()) return false;
   takeTerminalBack();
   return true;
 }
 
 void TerminalMachine::waitUntilFinished() {
-  shell_.waitUntilFinished();
+  parts_.shell.waitUntilFinished();
   takeTerminalBack();
 }
 
@@ -33,13 +31,6 @@ void TerminalMachine::takeTerminalBack() {
   if (!screen_.suspended()) return;
   screen_.resume();
   presented_ = frame_.generation();
-}
-
-bool TerminalMachine::listen(const std::string& where, std::string& error) {
-  if (!network_.listenOn(where, error)) return false;
-  listening_ = true;
-  clock_.setNetwork(&network_);
-  return true;
 }
 
 int TerminalMachine::exitStatus(int status) const {

@@ -4,23 +4,16 @@
 
 #include "platform/event_pump.h"
 #include "platform/machine.h"
-#include "platform/posix_network.h"
-#include "platform/posix_serial.h"
-#include "platform/posix_shell.h"
-#include "platform/system_clock.h"
+#include "platform/posix_machine_parts.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace talvor {
 
 class TerminalMachine : private EventPump, private Shell {
  public:
-  TerminalMachine();
-  Machine machine() {
-    return Machine{
-        clock_, screen_, serial_, frame_, screen_, *this, listening_ ? &network_ : nullptr};
-  }
+  Machine machine() { return parts_.machine(screen_, frame_, screen_, *this); }
   // Opens the network control port on "[ADDRESS:]PORT"; false with a reason.
-  bool listen(const std::string& where, std::string& error);
+  bool listen(const std::string& where, std::string& error) { return parts_.listen(where, error); }
   // The exit status for a run that ended with `status`: a stop signal ends it as END does.
   int exitStatus(int status) const;
 
@@ -37,12 +30,8 @@ class TerminalMachine : private EventPump, private Shell {
   void takeTerminalBack();
 
   Framebuffer frame_;
-  PosixSerialPort serial_;
   TerminalScreen screen_{frame_};
-  PosixShell shell_;
-  PosixNetworkPort network_;
-  bool listening_ = false;
-  SystemClock clock_;
+  PosixMachineParts parts_{*this};
   std::uint64_t presented_ = 0;
 };
 

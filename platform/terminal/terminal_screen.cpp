@@ -243,8 +243,7 @@ void TerminalScreen::keyFrom(int status, wint_t code) {
   }
   // Other characters have no key of the program's.
   if (key.empty()) return;
-  keys_.push_back(std::move(key));
-  ++keysArrived_;
+  keys_.push(std::move(key));
 }
 
 void TerminalScreen::pumpEvents() {
@@ -294,10 +293,7 @@ void TerminalScreen::resume() {
 
 std::string TerminalScreen::pollKey() {
   if (keys_.empty()) pumpEvents();
-  if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 bool TerminalScreen::keyWaiting() {

@@ -3,12 +3,12 @@
 // Single-threaded: every call comes from the program's one thread.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/framebuffer.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/terminal/cell_picture.h"
@@ -40,7 +40,7 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
 
   // Takes the keys waiting and a change of the terminal's size, without waiting.
   void pumpEvents();
-  unsigned long keysArrived() const { return keysArrived_; }
+  unsigned long keysArrived() const { return keys_.arrived(); }
   // True once SIGTERM, SIGHUP or SIGINT came.
   bool quitRequested() const;
   // The signal that ended the run, or 0.
@@ -68,8 +68,7 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   bool tooSmall_ = false;
   bool suspended_ = false;
   std::vector<CellPicture> shown_;
-  unsigned long keysArrived_ = 0;
-  std::deque<std::string> keys_;
+  KeyQueue keys_;
 };
 
 }  // namespace talvor
