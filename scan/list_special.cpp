@@ -8,16 +8,14 @@
 #include "channels/scan_display.h"
 #include "platform/files.h"
 #include "radio/controls.h"
-#include "radio/status_report.h"
 #include "scan/channel_list_lines.h"
 #include "scan/list_preparation.h"
 #include "scan/list_scan_keys.h"
+#include "scan/list_scan_run.h"
 #include "scan/scan_waits.h"
-#include "screen/line_editor.h"
 #include "screen/periodic.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
-#include "screen/status_refresh.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
 
@@ -46,8 +44,6 @@ std::string appendedEntries(std::string_view contents) {
   return text;
 }
 
-enum class Next { Step, Pause, Handle, SetAndDwell, Leave };
-
 class ListScan {
  public:
   explicit ListScan(Program& program)
@@ -62,48 +58,104 @@ class ListScan {
       console_.blankRow(20);
       console_.blankRow(21);
       console_.CLR22END();
-      int& scanDisplay = program_.display.scanDisplay;
-      const int before = scanDisplay;
-      scanDisplay = 1;
-      REFRESH(program_);
-      scanDisplay = before;
+      refreshKeepingScanRows(program_);
       SCNLCMDS(program_, a_);
-      if (work_.count() > 0) scan();
+      if (work_.count() > 0) runListScan(program_, place_, *this);
     }
-    leave();
+    leaveListScan(program_, work_, 10, "EXITING SCAN LIST SPECIAL");
+  }
+
+  ListScanNext step() {
+    if (receiverGone(program_)) return ListScanNext::Pause;
+    place_.stepStart = clock_.elapsed();
+    if (!place_.first && !meterEachEntry())
+      REFONLY(program_, place_.lastRefresh, program_.display.refreshPeriod);
+    place_.current += place_.direction;
+    wrap(place_.current);
+    readEntry();
+    place_.key = TESTFL(pollScanKey(program_));
+    if (place_.first) {
+      show(0);
+      console_.blankRow(23);
+      QOUT(program_, kByteGap, entry_);
+      setGoTexts();
+      return ListScanNext::Pause;
+    }
+    return afterStepKey(place_.key);
+  }
+
+  ListScanNext pause() {
+    waitWhilePaused(program_, place_, meterEachEntry());
+    const std::string& key = place_.key;
+    if (isPauseKey(key)) {
+      // Resuming sets the entry paused on again.
+      if (!place_.first) {
+        place_.current -= place_.direction;
+        wrap(place_.current);
+      }
+      place_.first = false;
+      return ListScanNext::Step;
+    }
+    if (place_.first) {
+      place_.first = false;
+      if (key == "R" || key == "D") {
+        place_.current += place_.direction;
+        wrap(place_.current);
+      }
+      if (key == "U") return ListScanNext::Step;
+    }
+    place_.stepStart = clock_.elapsed();
+    return ListScanNext::Handle;
+  }
+
+  ListScanNext handle() {
+    const std::string key = place_.key;
+    if (key == "E") return ListScanNext::Leave;
+    if (key == "R") {
+      console_.printAt(23, 30, "R- REVERSE");
+      RECADJ(place_.direction, place_.current, work_.count());
+      return ListScanNext::Step;
+    }
+    if (key == "U" || key == "D") {
+      console_.printAt(23, 30, key == "U" ? "U- UP     " : "D- DOWN   ");
+      const int against = key == "U" ? -1 : 1;
+      if (place_.direction != against) return ListScanNext::Dwell;
+      RECADJ(place_.direction, place_.current, work_.count());
+      return ListScanNext::Step;
+    }
+    if (key == "G" || key == "F") {
+      search(key);
+      place_.current += place_.direction;
+      wrap(place_.current);
+      return ListScanNext::Pause;
+    }
+    if (key == "C") {
+      console_.printAt(11, 14, "    ");
+      refreshScanDisplay(program_);
+      changeListScanDelay(program_, kListFormTexts,
+                          "SCAN DELAY (>= 3, <ENTER> = 3, SEC)       :", a_);
+      SCNLCMDS(program_, a_);
+      place_.lastRefresh = clock_.elapsed();
+      return ListScanNext::Pause;
+    }
+    return ListScanNext::Dwell;
+  }
+
+  ListScanNext dwell() {
+    if (meterEachEntry()) CLRMETER(program_);
+    show(1);
+    console_.blankRow(23);
+    QOUT(program_, kByteGap, entry_);
+    if (meterEachEntry()) refreshScanDisplay(program_);
+    setGoTexts();
+    return dwellOnEntry(program_, place_, a_.delay, meterEachEntry(),
+                        [&] { showNameWhileNear(program_, tolerance_, name_, 10); });
   }
 
  private:
   bool meterEachEntry() const { return a_.delay >= kMeterDelay; }
 
   void wrap(long& record) const { RECTEST(record, work_.count()); }
-
-  void scan() {
-    current_ = 0;
-    direction_ = 1;
-    first_ = true;
-    console_.printAt(12, 20, std::string(14, ' '));
-    lastRefresh_ = clock_.elapsed();
-    Next next = Next::Step;
-    for (;;) {
-      switch (next) {
-        case Next::Step:
-          next = step();
-          break;
-        case Next::Pause:
-          next = pause();
-          break;
-        case Next::Handle:
-          next = handle();
-          break;
-        case Next::SetAndDwell:
-          next = setAndDwell();
-          break;
-        case Next::Leave:
-          return;
-      }
-    }
-  }
 
   // The frequency the entry is shown and compared in, and how near the receiver must stay.
   void frequencyOf(const ChannelRecord& record) {
@@ -119,7 +171,7 @@ class ListScan {
   }
 
   void readEntry() {
-    ChannelRecord record = readChannelListRecord(work_.record(current_));
+    ChannelRecord record = readChannelListRecord(work_.record(place_.current));
     const std::string& mode = record.mode;
 
     const bool syncUsable =
@@ -142,147 +194,11 @@ class ListScan {
     SCRNR8(program_, scanFlag, entry_, entry_.frequencyText, entry_.units, name_);
   }
 
-  Next step() {
-    if (receiverGone(program_)) return Next::Pause;
-    stepStart_ = clock_.elapsed();
-    if (!first_ && !meterEachEntry())
-      REFONLY(program_, lastRefresh_, program_.display.refreshPeriod);
-    current_ += direction_;
-    wrap(current_);
-    readEntry();
-    key_ = TESTFL(pollScanKey(program_));
-    if (first_) {
-      show(0);
-      console_.blankRow(23);
-      QOUT(program_, kByteGap, entry_);
-      setGoTexts();
-      return Next::Pause;
-    }
-    if (isPauseKey(key_)) return Next::Pause;
-    if (!key_.empty()) return Next::Handle;
-    return Next::SetAndDwell;
-  }
-
-  Next pause() {
-    console_.printAt(11, 14, "    ");
-    refreshScanDisplay(program_);
-    lastRefresh_ = clock_.elapsed();
-    key_ = waitForScanKey(program_, lastRefresh_, true, TESTFL);
-    if (key_ != "C" && key_ != "F" && key_ != "G") {
-      console_.printAt(12, 20, std::string(14, ' '));
-      if (!meterEachEntry()) BLANKSUN(program_);
-      lastRefresh_ = clock_.elapsed();
-    }
-    if (isPauseKey(key_)) {
-      // Resuming sets the entry paused on again.
-      if (!first_) {
-        current_ -= direction_;
-        wrap(current_);
-      }
-      first_ = false;
-      return Next::Step;
-    }
-    if (first_) {
-      first_ = false;
-      if (key_ == "R" || key_ == "D") {
-        current_ += direction_;
-        wrap(current_);
-      }
-      if (key_ == "U") return Next::Step;
-    }
-    stepStart_ = clock_.elapsed();
-    return Next::Handle;
-  }
-
-  Next handle() {
-    const std::string key = key_;
-    if (key == "E") return Next::Leave;
-    if (key == "R") {
-      console_.printAt(23, 30, "R- REVERSE");
-      RECADJ(direction_, current_, work_.count());
-      return Next::Step;
-    }
-    if (key == "U" || key == "D") {
-      console_.printAt(23, 30, key == "U" ? "U- UP     " : "D- DOWN   ");
-      const int against = key == "U" ? -1 : 1;
-      if (direction_ != against) return Next::SetAndDwell;
-      RECADJ(direction_, current_, work_.count());
-      return Next::Step;
-    }
-    if (key == "G" || key == "F") {
-      search(key);
-      current_ += direction_;
-      wrap(current_);
-      return Next::Pause;
-    }
-    if (key == "C") {
-      console_.printAt(11, 14, "    ");
-      refreshScanDisplay(program_);
-      changeListScanDelay(program_, kListFormTexts,
-                          "SCAN DELAY (>= 3, <ENTER> = 3, SEC)       :", a_);
-      SCNLCMDS(program_, a_);
-      lastRefresh_ = clock_.elapsed();
-      return Next::Pause;
-    }
-    return Next::SetAndDwell;
-  }
-
-  Next setAndDwell() {
-    if (meterEachEntry()) CLRMETER(program_);
-    show(1);
-    console_.blankRow(23);
-    QOUT(program_, kByteGap, entry_);
-    if (meterEachEntry()) refreshScanDisplay(program_);
-    setGoTexts();
-    program_.report.window.clear();
-    const double kept = lastRefresh_;
-    lastRefresh_ = clock_.elapsed() - a_.delay - 3;
-    for (;;) {
-      const double remaining = a_.delay - (clock_.elapsed() - stepStart_);
-      if (remaining <= 1e-9) break;
-      if (receiverGone(program_)) return Next::Pause;
-      if (meterEachEntry()) {
-        REFONLY(program_, lastRefresh_, a_.delay);
-        showNameWhileNear();
-      }
-      key_ = TESTFL(pollScanKey(program_));
-      if (isPauseKey(key_)) return Next::Pause;
-      if (!key_.empty()) {
-        lastRefresh_ = kept;
-        return Next::Handle;
-      }
-      sleepOnePoll(program_, remaining);
-    }
-    lastRefresh_ = kept;
-    return Next::Step;
-  }
-
-  void showNameWhileNear() {
-    const std::string tuned = reportCharacters(program_.report.window, 13, 8);
-    if (tuned.find_first_not_of(' ') == std::string::npos) return;
-    const float entry = textToNumber(program_.display.goFrequencyText);
-    console_.moveCursor(13, 21);
-    if (std::fabs(entry - textToNumber(tuned)) > tolerance_) {
-      console_.printLine(std::string(10, ' '));
-    } else {
-      console_.printFormatted("\\        \\", name_);
-      console_.printLine();
-    }
-  }
-
-  std::string ask(const std::string& prompt) {
-    int& scanDisplay = program_.display.scanDisplay;
-    const int before = scanDisplay;
-    scanDisplay = 1;
-    std::string answer = INNER(program_, prompt, 22, 12);
-    scanDisplay = before;
-    return answer;
-  }
-
   void askSearchUnits() {
     std::string& units = program_.scan.searchFrequencyUnits;
     for (;;) {
-      const std::string answer = ask("IS SEARCH FREQUENCY kHz OR MHz (ENTER K OR M)?>");
+      const std::string answer =
+          askWithScanDisplay(program_, "IS SEARCH FREQUENCY kHz OR MHz (ENTER K OR M)?>");
       if (answer == "K" || answer == "M") {
         units = answer;
         break;
@@ -299,16 +215,8 @@ class ListScan {
     ScanSettings& scan = program_.scan;
     std::string& kept = byName ? scan.searchText : scan.searchFrequencyText;
     for (;;) {
-      console_.printAt(11, 14, "    ");
-      refreshScanDisplay(program_);
-      if (!kept.empty())
-        console_.printAt(23, 13,
-                         "<=> CONTINUES SEARCH FOR " + (byName ? "\"" + kept + "\"" : kept));
-      console_.blankRow(22);
-      const std::string answer = ask(byName ? "STRING TO SEARCH FOR>" : "FREQUENCY TO SEARCH FOR>");
-      const bool again = answer == "=";
-      if (!again) kept = answer;
-      if (!byName && !again && !kept.empty()) askSearchUnits();
+      const bool given = askSearchText(program_, byName, kept);
+      if (!byName && given && !kept.empty()) askSearchUnits();
       console_.blankRow(22);
       console_.blankRow(23);
       if (kept.empty()) return;
@@ -317,22 +225,14 @@ class ListScan {
       RNDFREQ(units, value);
       if (units == "K") value /= 1000;
 
-      const long start = current_;
-      bool found = false;
       ChannelRecord record;
-      for (long tested = 0; tested < work_.count() && !found; ++tested) {
-        current_ += direction_;
-        wrap(current_);
-        record = readChannelListRecord(work_.record(current_));
-        if (byName) {
-          found = record.nameText.find(kept) != std::string::npos;
-        } else {
-          float mhz = textToNumber(record.frequencyText);
-          RNDFREQ("M", mhz);
-          found = std::fabs(mhz - value) < 0.00002f;
-        }
-        if (current_ == start) break;
-      }
+      const bool found = findEntry(place_, work_.count(), [&] {
+        record = readChannelListRecord(work_.record(place_.current));
+        if (byName) return record.nameText.find(kept) != std::string::npos;
+        float mhz = textToNumber(record.frequencyText);
+        RNDFREQ("M", mhz);
+        return std::fabs(mhz - value) < 0.00002f;
+      });
       if (found) {
         // The found entry's frequency and units, with the settings of the entry read last.
         frequencyOf(record);
@@ -350,23 +250,8 @@ class ListScan {
         setGoTexts();
         continue;
       }
-      console_.blankRow(22);
-      console_.printAt(22, 12, byName ? " STRING NOT FOUND" : " FREQUENCY NOT FOUND");
-      console_.pauseOrKey(2);
+      showNotFound(program_, byName);
     }
-  }
-
-  void leave() {
-    work_.close();
-    work_.remove();
-    console_.printAt(13, 21, std::string(10, ' '));
-    console_.blankRow(20);
-    console_.blankRow(21);
-    console_.printAt(20, 30, "EXITING SCAN LIST SPECIAL");
-    program_.display.goFrequencyText.clear();
-    program_.display.goNameText.clear();
-    console_.CLR22END();
-    program_.link.SSLEEP(1);
   }
 
   Program& program_;
@@ -378,12 +263,7 @@ class ListScan {
   std::string frequencyText_;
   std::string name_;
   float tolerance_ = 0;
-  long current_ = 0;
-  int direction_ = 1;
-  bool first_ = true;
-  std::string key_;
-  double stepStart_ = 0;
-  double lastRefresh_ = 0;
+  ListScanPlace place_;
 };
 
 }  // namespace
@@ -427,11 +307,7 @@ void SCNLCMDS(Program& program, const ListScanAnswers& answers) {
   Console& console = program.console;
   console.printAt(13, 42, "    ");
   drawListScanLine(program, answers);
-  console.printAt(24, 12, "                *SCAN LIST SPECIAL* COMMANDS                  ");
-  console.printAt(25, 12, "<space/enter> PAUSE/SCAN TOGGLE  <R> REVERSE SCAN DIRECTION   ");
-  console.printAt(26, 12, "          <U> SCAN UP            <D> SCAN DOWN                ");
-  console.printAt(27, 12, "          <F> FIND FREQUENCY     <G> GO TO <STRING>           ");
-  console.printAt(28, 12, "          <E> EXIT               <C> CHANGE SCAN DELAY        ");
+  drawListScanKeys(program, "SCAN LIST SPECIAL");
 }
 
 void RECADJ(int& direction, long& record, long count) {
