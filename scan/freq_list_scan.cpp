@@ -37,16 +37,14 @@ class FreqListScan {
       tolerance_ = units_ == "K" ? 2.51f : 0.00251f;
       program_.link.sendCommand(units_ == "K" ? "SK" : "SM");
       program_.link.SSLEEP(kSettingSettle);
-      console_.blankRow(20);
-      console_.blankRow(21);
-      console_.CLR22END();
-      refreshKeepingScanRows(program_);
+      openListScanScreen(program_);
       SCRNFR(program_, a_);
       if (work_.count() > 0) runListScan(program_, place_, *this);
     }
     leaveListScan(program_, work_, 50, "EXITING SCAN FREQ SPECIAL");
   }
 
+  // The steps and key moves runListScan calls.
   ListScanNext step() {
     if (receiverGone(program_)) return ListScanNext::Pause;
     place_.stepStart = clock_.elapsed();
@@ -86,56 +84,18 @@ class FreqListScan {
     return ListScanNext::Handle;
   }
 
-  ListScanNext handle() {
-    const std::string key = place_.key;
-    if (key == "E") return ListScanNext::Leave;
-    if (key == "R") {
-      console_.printAt(23, 30, "R- REVERSE");
-      place_.direction = -place_.direction;
-      return ListScanNext::Step;
-    }
-    if (key == "U" || key == "D") {
-      console_.printAt(23, 30, key == "U" ? "U- UP     " : "D- DOWN   ");
-      const int wanted = key == "U" ? 1 : -1;
-      if (place_.direction == wanted) return ListScanNext::Dwell;
-      place_.direction = wanted;
-      return ListScanNext::Step;
-    }
-    if (key == "G" || key == "F") {
-      search(key);
-      return ListScanNext::Pause;
-    }
-    if (key == "C") {
-      changeDelay();
-      return ListScanNext::Pause;
-    }
-    return ListScanNext::Dwell;
+  void reverse() { place_.direction = -place_.direction; }
+
+  bool turn(int direction) {
+    if (place_.direction == direction) return false;
+    place_.direction = direction;
+    return true;
   }
 
   ListScanNext dwell() {
     tune();
     return dwellOnEntry(program_, place_, a_.delay, meterEachEntry(),
                         [&] { showNameWhileNear(program_, tolerance_, name_, 50); });
-  }
-
- private:
-  bool meterEachEntry() const { return a_.delay >= kMeterDelay; }
-
-  void readEntry() { readFreqListRecord(work_.record(place_.current), frequencyText_, name_); }
-
-  void setGoTexts() {
-    program_.display.goFrequencyText = frequencyText_;
-    program_.display.goNameText = name_;
-  }
-
-  // Tunes the entry read with the command last built (the scan's, or kDontScan's).
-  void tune() {
-    if (meterEachEntry()) CLRMETER(program_);
-    FRQFROUT(program_, frequencyText_, units_, name_, tuneCommand_);
-    console_.blankRow(23);
-    program_.link.sendCommand(tuneCommand_);
-    if (meterEachEntry()) refreshScanDisplay(program_);
-    setGoTexts();
   }
 
   void search(const std::string& key) {
@@ -174,6 +134,26 @@ class FreqListScan {
                         "SCAN DELAY (>= .2, <ENTER> = 1, SEC)       :", a_);
     SCRNFR(program_, a_);
     place_.lastRefresh = clock_.elapsed();
+  }
+
+ private:
+  bool meterEachEntry() const { return a_.delay >= kMeterDelay; }
+
+  void readEntry() { readFreqListRecord(work_.record(place_.current), frequencyText_, name_); }
+
+  void setGoTexts() {
+    program_.display.goFrequencyText = frequencyText_;
+    program_.display.goNameText = name_;
+  }
+
+  // Tunes the entry read with the command last built (the scan's, or kDontScan's).
+  void tune() {
+    if (meterEachEntry()) CLRMETER(program_);
+    FRQFROUT(program_, frequencyText_, units_, name_, tuneCommand_);
+    console_.blankRow(23);
+    program_.link.sendCommand(tuneCommand_);
+    if (meterEachEntry()) refreshScanDisplay(program_);
+    setGoTexts();
   }
 
   Program& program_;

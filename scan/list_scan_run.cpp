@@ -74,7 +74,10 @@ void showNameWhileNear(Program& program, float tolerance, const std::string& nam
   }
 }
 
-void refreshKeepingScanRows(Program& program) {
+void openListScanScreen(Program& program) {
+  program.console.blankRow(20);
+  program.console.blankRow(21);
+  program.console.CLR22END();
   int& scanDisplay = program.display.scanDisplay;
   const int before = scanDisplay;
   scanDisplay = 1;

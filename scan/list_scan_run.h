@@ -23,8 +23,36 @@ struct ListScanPlace {
   double lastRefresh = 0;
 };
 
-// Starts at the top of the list, then runs `scan`'s step(), pause(), handle() and dwell() as
-// each returns the next, until Leave.
+// A key taken while scanning or paused: E leaves, R reverses, U and D turn the scan that way
+// (or dwell when it runs that way already), G and F search, C changes the delay. What
+// reversing, turning, searching and the delay do is the scan's own: its reverse(),
+// turn(direction) (true when it turned), search(key) and changeDelay().
+template <typename Scan>
+ListScanNext handleListScanKey(Program& program, const std::string& key, Scan& scan) {
+  Console& console = program.console;
+  if (key == "E") return ListScanNext::Leave;
+  if (key == "R") {
+    console.printAt(23, 30, "R- REVERSE");
+    scan.reverse();
+    return ListScanNext::Step;
+  }
+  if (key == "U" || key == "D") {
+    console.printAt(23, 30, key == "U" ? "U- UP     " : "D- DOWN   ");
+    return scan.turn(key == "U" ? 1 : -1) ? ListScanNext::Step : ListScanNext::Dwell;
+  }
+  if (key == "G" || key == "F") {
+    scan.search(key);
+    return ListScanNext::Pause;
+  }
+  if (key == "C") {
+    scan.changeDelay();
+    return ListScanNext::Pause;
+  }
+  return ListScanNext::Dwell;
+}
+
+// Starts at the top of the list, then runs `scan`'s step(), pause() and dwell() and the keys
+// they take as each returns the next, until Leave.
 template <typename Scan>
 void runListScan(Program& program, ListScanPlace& place, Scan& scan) {
   place.current = 0;
@@ -42,7 +70,7 @@ void runListScan(Program& program, ListScanPlace& place, Scan& scan) {
         next = scan.pause();
         break;
       case ListScanNext::Handle:
-        next = scan.handle();
+        next = handleListScanKey(program, std::string(place.key), scan);
         break;
       case ListScanNext::Dwell:
         next = scan.dwell();
@@ -68,8 +96,9 @@ ListScanNext dwellOnEntry(Program& program, ListScanPlace& place, float delay, b
 // `tolerance` of its frequency, blanks once it has moved off.
 void showNameWhileNear(Program& program, float tolerance, const std::string& name, int width);
 
-// REFRESH with the scan's label and name rows left alone, and no S-meter readout.
-void refreshKeepingScanRows(Program& program);
+// Rows 20 and 21 and all from row 22 down cleared for the run screen, and the status
+// refreshed with the scan's label and name rows left alone (no S-meter readout yet).
+void openListScanScreen(Program& program);
 
 // INNER on row 22 with the scan's label and name rows left alone.
 std::string askWithScanDisplay(Program& program, const std::string& prompt);

@@ -55,16 +55,14 @@ class ListScan {
   void run() {
     INSCLIST(program_, a_, work_);
     if (!a_.scanFile.empty() && work_.open()) {
-      console_.blankRow(20);
-      console_.blankRow(21);
-      console_.CLR22END();
-      refreshKeepingScanRows(program_);
+      openListScanScreen(program_);
       SCNLCMDS(program_, a_);
       if (work_.count() > 0) runListScan(program_, place_, *this);
     }
     leaveListScan(program_, work_, 10, "EXITING SCAN LIST SPECIAL");
   }
 
+  // The steps and key moves runListScan calls.
   ListScanNext step() {
     if (receiverGone(program_)) return ListScanNext::Pause;
     place_.stepStart = clock_.elapsed();
@@ -108,37 +106,28 @@ class ListScan {
     return ListScanNext::Handle;
   }
 
-  ListScanNext handle() {
-    const std::string key = place_.key;
-    if (key == "E") return ListScanNext::Leave;
-    if (key == "R") {
-      console_.printAt(23, 30, "R- REVERSE");
-      RECADJ(place_.direction, place_.current, work_.count());
-      return ListScanNext::Step;
-    }
-    if (key == "U" || key == "D") {
-      console_.printAt(23, 30, key == "U" ? "U- UP     " : "D- DOWN   ");
-      const int against = key == "U" ? -1 : 1;
-      if (place_.direction != against) return ListScanNext::Dwell;
-      RECADJ(place_.direction, place_.current, work_.count());
-      return ListScanNext::Step;
-    }
-    if (key == "G" || key == "F") {
-      search(key);
-      place_.current += place_.direction;
-      wrap(place_.current);
-      return ListScanNext::Pause;
-    }
-    if (key == "C") {
-      console_.printAt(11, 14, "    ");
-      refreshScanDisplay(program_);
-      changeListScanDelay(program_, kListFormTexts,
-                          "SCAN DELAY (>= 3, <ENTER> = 3, SEC)       :", a_);
-      SCNLCMDS(program_, a_);
-      place_.lastRefresh = clock_.elapsed();
-      return ListScanNext::Pause;
-    }
-    return ListScanNext::Dwell;
+  void reverse() { RECADJ(place_.direction, place_.current, work_.count()); }
+
+  bool turn(int direction) {
+    if (place_.direction != -direction) return false;
+    RECADJ(place_.direction, place_.current, work_.count());
+    return true;
+  }
+
+  // Goes on from the entry after the one found.
+  void search(const std::string& key) {
+    searchFor(key);
+    place_.current += place_.direction;
+    wrap(place_.current);
+  }
+
+  void changeDelay() {
+    console_.printAt(11, 14, "    ");
+    refreshScanDisplay(program_);
+    changeListScanDelay(program_, kListFormTexts,
+                        "SCAN DELAY (>= 3, <ENTER> = 3, SEC)       :", a_);
+    SCNLCMDS(program_, a_);
+    place_.lastRefresh = clock_.elapsed();
   }
 
   ListScanNext dwell() {
@@ -210,7 +199,7 @@ class ListScan {
     console_.blankRow(22);
   }
 
-  void search(const std::string& key) {
+  void searchFor(const std::string& key) {
     const bool byName = key == "G";
     ScanSettings& scan = program_.scan;
     std::string& kept = byName ? scan.searchText : scan.searchFrequencyText;
