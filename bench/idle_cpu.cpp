@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_receiver.h"
 #include "bench/desktop_session.h"
 #include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
@@ -20,9 +21,7 @@ int main(int argc, char** argv) {
   double seconds = argc > 1 ? std::atof(argv[1]) : 10;
   std::string bin = TALVOR_BINARY_DIR;
   std::string dir = makeTempDirectory("idle");
-  Child sim = startProcess(bin + "/talvor-sim", {}, dir);
-  std::string device = readLine(sim, 10);
-  std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
+  Child sim = talvor::bench::startBenchReceiver(dir);
   talvor::bench::DesktopSession session;
   Child program = startProcess(bin + "/talvor", {}, dir, session.env());
   if (!waitForText(sim.stderrPath, "RA", 20)) {

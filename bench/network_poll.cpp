@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_receiver.h"
 #include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 #include "tests/support/tcp_client.h"
@@ -21,9 +22,7 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
   const std::string bin = TALVOR_BINARY_DIR;
   const std::string dir = makeTempDirectory("netbench");
-  Child sim = startProcess(bin + "/talvor-sim", {}, dir);
-  const std::string device = readLine(sim, 10);
-  std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
+  Child sim = talvor::bench::startBenchReceiver(dir);
   const int port = freeTcpPort();
   Child program = startProcess(bin + "/talvor", {"--listen", std::to_string(port)}, dir,
                                {"SDL_VIDEODRIVER=offscreen"});

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_receiver.h"
 #include "core/talvor.h"
 #include "platform/event_pump.h"
 #include "platform/framebuffer.h"
@@ -112,10 +113,7 @@ int main(int argc, char** argv) {
   using namespace talvor;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
   const std::string dir = testing::makeTempDirectory("schedule-idle");
-  testing::Child sim =
-      testing::startProcess(std::string(TALVOR_BINARY_DIR) + "/talvor-sim", {}, dir);
-  const std::string device = testing::readLine(sim, 10);
-  std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
+  testing::Child sim = talvor::bench::startBenchReceiver(dir);
   // A window twelve hours away.
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_receiver.h"
 #include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 
@@ -50,9 +51,7 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 61;
   const std::string bin = TALVOR_BINARY_DIR;
   const std::string dir = makeTempDirectory("terminal-bench");
-  Child sim = startProcess(bin + "/talvor-sim", {}, dir);
-  const std::string device = readLine(sim, 10);
-  std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
+  Child sim = talvor::bench::startBenchReceiver(dir);
 
   int master = -1;
   winsize size{};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "bench/bench_receiver.h"
 #include "bench/desktop_session.h"
 #include "platform/framebuffer.h"
 #include "platform/sdl/sdl_screen.h"
@@ -56,9 +57,7 @@ int main(int argc, char** argv) {
       times[times.size() / 2], times.front(), times.back(), times.size());
 
   const std::string bin = TALVOR_BINARY_DIR;
-  Child sim = startProcess(bin + "/talvor-sim", {}, dir);
-  const std::string device = readLine(sim, 10);
-  std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
+  Child sim = talvor::bench::startBenchReceiver(dir);
   Child program = startProcess(bin + "/talvor", {}, dir, session.env());
   if (!waitForText(sim.stderrPath, "RA", 20)) {
     std::fprintf(stderr, "talvor did not wake the emulator:\n%s",
