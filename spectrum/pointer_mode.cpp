@@ -158,6 +158,21 @@ class PointerMode {
     return roundToInt(textToNumber(INNSPC(program_, state_, 1, page, prompt, 28, 12)));
   }
 
+  // N and M: the limits set, then the number of scans asked; none puts the command summary
+  // back and stays in the pointer mode (false).
+  bool startCountedSeries(const char* command, const std::string& prompt) {
+    state_.lastCommand = command;
+    prepareSeries();
+    state_.scansWanted = askScans(prompt);
+    if (state_.scansWanted == 0) {
+      SPCCMDS(console_);
+      restartMarks();
+      return false;
+    }
+    state_.scanCounter = 0;
+    return true;
+  }
+
   void slewStepKey() {
     console_.CLR2628();
     const bool mhz = units() == "M";
@@ -282,15 +297,7 @@ class PointerMode {
         alternateCommandMode(program_, state_);
         return SpectrumStep::PointerMode;
       case 'N': {
-        state_.lastCommand = "N";
-        prepareSeries();
-        state_.scansWanted = askScans("NO. OF SCANS> ");
-        if (state_.scansWanted == 0) {
-          SPCCMDS(console_);
-          restartMarks();
-          return std::nullopt;
-        }
-        state_.scanCounter = 0;
+        if (!startCountedSeries("N", "NO. OF SCANS> ")) return std::nullopt;
         state_.traceColour = kFirstTraceColour;
         console_.clearScreen();
         VERTLINS(program_, upper(), lower(), units(), state_.unitsLabel);
@@ -310,15 +317,7 @@ class PointerMode {
         DELCOL(state_.traceColour);
         return SpectrumStep::Series;
       case 'M':
-        state_.lastCommand = "M";
-        prepareSeries();
-        state_.scansWanted = askScans("NO. OF OVERLAY SCANS> ");
-        if (state_.scansWanted == 0) {
-          SPCCMDS(console_);
-          restartMarks();
-          return std::nullopt;
-        }
-        state_.scanCounter = 0;
+        if (!startCountedSeries("M", "NO. OF OVERLAY SCANS> ")) return std::nullopt;
         DELCOL(state_.traceColour);
         return SpectrumStep::Series;
       case 'D':
