@@ -102,7 +102,7 @@ bool Console::escapeTyped() {
   bool escape = false;
   for (std::string key = machine_.keyboard.pollKey(); !key.empty();
        key = machine_.keyboard.pollKey()) {
-    if (key.size() == 1 && key[0] == keys::kEsc && !escape) {
+    if (keys::isPlain(key, keys::kEsc) && !escape) {
       escape = true;
     } else if (keptKeys_.size() < kKeptKeysLimit) {
       keptKeys_.push_back(key);

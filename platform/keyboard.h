@@ -23,6 +23,9 @@ constexpr int kPgDn = 81;
 inline std::string extended(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
+inline bool isPlain(const std::string& key, char code) {
+  return key.size() == 1 && key[0] == code;
+}
 inline bool isExtended(const std::string& key, int scanCode) {
   return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == scanCode;
 }

@@ -61,13 +61,13 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
   if (key.empty()) return;
   editor.line = upperCased(editor.line);
 
-  if (key.size() == 1 && key[0] == keys::kEnter) {
+  if (keys::isPlain(key, keys::kEnter)) {
     console.printAt(kRow, kLineColumn, std::string(kScanLineSlots, ' '));
     drawCursor(console, editor.cursor, kEraseColour);
     editor.lengthCounter = 1;
     editor.cursor = 1;
     for (std::string& slot : editor.slots) slot.clear();
-  } else if (key.size() == 1 && key[0] == keys::kBackspace) {
+  } else if (keys::isPlain(key, keys::kBackspace)) {
     drawCursor(console, editor.cursor, kEraseColour);
     if (editor.lengthCounter > 1) --editor.lengthCounter;
     if (editor.cursor > 1) --editor.cursor;

@@ -49,7 +49,7 @@ class Editor {
       }
       if (program_.loop.pagingEnabled) pageSummary(key);
       const std::string result = upperCased(line_.text());
-      if (key.size() == 1 && key[0] == keys::kEnter) {
+      if (keys::isPlain(key, keys::kEnter)) {
         drawCursor(kEraseColour);
         return result;
       }
@@ -113,7 +113,7 @@ class Editor {
   }
 
   void edit(const std::string& key) {
-    if (key.size() == 1 && key[0] == keys::kBackspace) {
+    if (keys::isPlain(key, keys::kBackspace)) {
       drawCursor(kEraseColour);
       if (line_.lineEnd > 1) --line_.lineEnd;
       if (line_.cursor > 1) --line_.cursor;

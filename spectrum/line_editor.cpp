@@ -72,11 +72,11 @@ std::string INNSPC(Program& program, SpectrumState& state, int pageKeys, int& pa
       SPALTCMD(program.console, page);
       continue;
     }
-    if (key.size() == 1 && key[0] == keys::kEnter) {
+    if (keys::isPlain(key, keys::kEnter)) {
       drawCursor(kEraseColour);
       return upperCased(slots.substr(0, static_cast<std::size_t>(length - 1)));
     }
-    if (key.size() == 1 && key[0] == keys::kBackspace) {
+    if (keys::isPlain(key, keys::kBackspace)) {
       drawCursor(kEraseColour);
       if (length > 1) --length;
       if (cursor > 1) --cursor;

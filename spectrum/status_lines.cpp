@@ -46,7 +46,7 @@ void waitForEscape(Program& program, const std::string& message) {
   for (;;) {
     bool escape = false;
     for (std::string key = console.pollKey(); !key.empty(); key = console.pollKey())
-      if (key.size() == 1 && key[0] == keys::kEsc) escape = true;
+      if (keys::isPlain(key, keys::kEsc)) escape = true;
     const double remaining = until - clock.elapsed();
     if (escape || remaining <= 1e-9) break;
     clock.wait(remaining);

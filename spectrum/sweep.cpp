@@ -22,7 +22,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 enum class Collected { Full, Escape, Silent, Deadline };
 
 bool isEscape(const std::string& key) {
-  return key.size() == 1 && key[0] == keys::kEsc;
+  return keys::isPlain(key, keys::kEsc);
 }
 
 // Collects sample lines until `wanted` are in `lines`, `deadline` (elapsed time) has come,
