@@ -12,12 +12,10 @@
 
 #include "bench/bench_receiver.h"
 #include "bench/desktop_session.h"
-#include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 
 int main(int argc, char** argv) {
   using namespace talvor::testing;
-  using talvor::bench::cpuSeconds;
   double seconds = argc > 1 ? std::atof(argv[1]) : 10;
   std::string bin = TALVOR_BINARY_DIR;
   std::string dir = makeTempDirectory("idle");
@@ -34,10 +32,10 @@ int main(int argc, char** argv) {
   const std::string mainThread =
       std::to_string(program.pid) + "/task/" + std::to_string(program.pid);
   const long wakesBefore = talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches");
-  double before = cpuSeconds(program.pid);
+  double before = processCpuSeconds(program.pid);
   auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  double used = cpuSeconds(program.pid) - before;
+  double used = processCpuSeconds(program.pid) - before;
   const long wakes =
       talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches") - wakesBefore;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -12,13 +12,11 @@
 #include <thread>
 
 #include "bench/bench_receiver.h"
-#include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 #include "tests/support/tcp_client.h"
 
 int main(int argc, char** argv) {
   using namespace talvor::testing;
-  using talvor::bench::cpuSeconds;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
   const std::string bin = TALVOR_BINARY_DIR;
   const std::string dir = makeTempDirectory("netbench");
@@ -30,7 +28,7 @@ int main(int argc, char** argv) {
   int status = 1;
   if (waitForText(sim.stderrPath, "RA", 20) && client.connectTo(port, 10)) {
     std::this_thread::sleep_for(std::chrono::seconds(3));  // settle at COMMAND>
-    const double before = cpuSeconds(program.pid);
+    const double before = processCpuSeconds(program.pid);
     const auto start = std::chrono::steady_clock::now();
     int polls = 0, wrong = 0;
     auto next = start;
@@ -41,7 +39,7 @@ int main(int argc, char** argv) {
       next += std::chrono::milliseconds(100);
       std::this_thread::sleep_until(next);
     }
-    const double used = cpuSeconds(program.pid) - before;
+    const double used = processCpuSeconds(program.pid) - before;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "bench/bench_receiver.h"
-#include "bench/process_cpu.h"
 #include "tests/support/process_support.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using talvor::bench::cpuSeconds;
 
 // Output that comes within this of the previous output belongs to the same refresh.
 constexpr double kBurstGap = 0.3;
@@ -89,7 +87,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(now - lastOutput).count() > 3) {
       measuring = true;
       measureFrom = now;
-      cpuBefore = cpuSeconds(pid);
+      cpuBefore = processCpuSeconds(pid);
     }
     if (measuring && std::chrono::duration<double>(now - measureFrom).count() >= seconds) break;
     if (!measuring && sinceStart > 30) {
@@ -114,7 +112,7 @@ int main(int argc, char** argv) {
   }
   const double wall =
       measuring ? std::chrono::duration<double>(Clock::now() - measureFrom).count() : 0;
-  const double used = measuring ? cpuSeconds(pid) - cpuBefore : 0;
+  const double used = measuring ? processCpuSeconds(pid) - cpuBefore : 0;
   ::kill(pid, SIGTERM);
   int status = 0;
   ::waitpid(pid, &status, 0);

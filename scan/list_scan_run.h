@@ -88,7 +88,8 @@ ListScanNext afterStepKey(const std::string& key);
 void waitWhilePaused(Program& program, ListScanPlace& place, bool meterEachEntry);
 
 // Once the entry is tuned: stays `delay` seconds from place.stepStart, polling keys and, when
-// the meter is read at every entry, refreshing and calling `showName`.
+// the meter is read at every entry, refreshing and calling `showName`. A device that has gone
+// pauses the scan.
 ListScanNext dwellOnEntry(Program& program, ListScanPlace& place, float delay, bool meterEachEntry,
                           const std::function<void()>& showName);
 
