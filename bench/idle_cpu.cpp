@@ -12,6 +12,7 @@
 
 #include "bench/bench_receiver.h"
 #include "bench/desktop_session.h"
+#include "bench/rest_use.h"
 #include "tests/support/process_support.h"
 
 int main(int argc, char** argv) {
@@ -29,16 +30,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::this_thread::sleep_for(std::chrono::seconds(3));  // settle at COMMAND>
-  const std::string mainThread =
-      std::to_string(program.pid) + "/task/" + std::to_string(program.pid);
-  const long wakesBefore = talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches");
-  double before = processCpuSeconds(program.pid);
-  auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  double used = processCpuSeconds(program.pid) - before;
-  const long wakes =
-      talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches") - wakesBefore;
-  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const talvor::bench::RestUse rest = talvor::bench::measureRest(program.pid, seconds);
+  const double used = rest.cpu, wall = rest.wall;
+  const long wakes = rest.wakes;
   stopProcess(program);
   stopProcess(sim);
   std::printf("idle at COMMAND>: %.2f %% of a core (%.3f s CPU in %.1f s, %s)\n",

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bench/desktop_session.h"
+#include "bench/rest_use.h"
 #include "tests/support/process_support.h"
 
 int main(int argc, char** argv) {
@@ -31,17 +32,9 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(2));  // settle at COMMAND>
   writeLine(sim, "unplug");
   std::this_thread::sleep_for(std::chrono::seconds(2));  // the program has noticed
-  const std::string mainThread =
-      std::to_string(program.pid) + "/task/" + std::to_string(program.pid);
-  const long wakesBefore = talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches");
-  const double before = processCpuSeconds(program.pid);
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  const double used = processCpuSeconds(program.pid) - before;
-  const long wakes =
-      talvor::bench::procStatusField(mainThread, "voluntary_ctxt_switches") - wakesBefore;
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const talvor::bench::RestUse rest = talvor::bench::measureRest(program.pid, seconds);
+  const double used = rest.cpu, wall = rest.wall;
+  const long wakes = rest.wakes;
   const bool running = waitFor(program, 0.1) < 0;
   stopProcess(program);
   stopProcess(sim);
