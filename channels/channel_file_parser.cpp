@@ -1,7 +1,9 @@
 #include "channels/channel_file_parser.h"
 
 #include <array>
-#include <vector>
+#include <cctype>
+#include <cstring>
+#include <initializer_list>
 
 #include "channels/byte_form.h"
 #include "channels/channel_number.h"
@@ -13,40 +15,137 @@ namespace talvor {
 
 namespace {
 
-// The texts a field is tested for, in order; the last one it contains wins.
-std::string mapByContainment(const std::string& field, std::initializer_list<const char*> tests) {
-  std::string result = field;
-  for (const char* test : tests)
-    if (contains(field, test)) result = test;
-  return result;
+// The places of the 12 commas of a channel line; false for a line of another shape: other
+// than 12 commas, or an empty field from the third to the twelfth.
+bool findCommas(std::string_view line, std::array<std::size_t, kChannelLineFields>& commas) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* at = begin;
+  for (std::size_t count = 0;; ++count) {
+    const void* found =
+        at < end ? std::memchr(at, ',', static_cast<std::size_t>(end - at)) : nullptr;
+    if (!found) return count == kChannelLineFields;
+    const char* comma = static_cast<const char*>(found);
+    if (count == kChannelLineFields || (count >= 2 && comma == at)) return false;
+    commas[count] = static_cast<std::size_t>(comma - begin);
+    at = comma + 1;
+  }
 }
 
-std::string mapAgc(const std::string& field) {
-  std::string result = field;
-  if (contains(field, "OFF")) result = "OFF";
-  if (contains(field, "F") && !contains(field, "OFF")) result = "F";
-  if (contains(field, "S")) result = "S";
-  return result;
+// The text upper-cased as upperCased does it: the line itself when nothing in it changes,
+// else a copy, on the stack for lines of ordinary length. A sort reads every line of a long
+// file this way.
+class UpperCased {
+ public:
+  explicit UpperCased(std::string_view text) : text_(text), upper_(text) {
+    // Only lower-case letters and bytes beyond ASCII can change, whatever the locale.
+    auto changes = [](char ch) {
+      const auto c = static_cast<unsigned char>(ch);
+      return static_cast<unsigned>(c - 'a') < 26u || c >= 0x80;
+    };
+    bool any = false;
+    for (char ch : text) any |= changes(ch);
+    if (!any) return;
+    char* copy = shortCopy_.data();
+    if (text.size() > shortCopy_.size()) {
+      longCopy_.resize(text.size());
+      copy = longCopy_.data();
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+      copy[i] = changes(text[i])
+                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])))
+                    : text[i];
+    upper_ = std::string_view(copy, text.size());
+  }
+  UpperCased(const UpperCased&) = delete;
+  UpperCased& operator=(const UpperCased&) = delete;
+
+  // The upper-cased text of a part of the text.
+  std::string_view of(std::string_view part) const {
+    return upper_.substr(static_cast<std::size_t>(part.data() - text_.data()), part.size());
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view upper_;
+  std::array<char, 128> shortCopy_;
+  std::string longCopy_;
+};
+
+// A field set to a text; the record a sort reads line after line mostly holds it already.
+void setField(std::string& field, std::string_view text) {
+  if (std::string_view(field) != text) field.assign(text);
+}
+
+// Whether `part` stands in `text`; the fields are a few characters long, too short for
+// a library search to pay for its set-up.
+bool has(std::string_view text, std::string_view part) {
+  if (part.size() > text.size()) return false;
+  for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+    std::size_t j = 0;
+    while (j < part.size() && text[i + j] == part[j]) ++j;
+    if (j == part.size()) return true;
+  }
+  return false;
+}
+
+// The texts a field is tested for, in order; the last one it contains wins, else the field.
+void assignByContainment(std::string& out, std::string_view field,
+                         std::initializer_list<std::string_view> tests) {
+  for (auto test = tests.end(); test != tests.begin();) {
+    --test;
+    if (has(field, *test)) {
+      setField(out, *test);
+      return;
+    }
+  }
+  setField(out, field);
+}
+
+void assignAgc(std::string& out, std::string_view field) {
+  const bool off = has(field, "OFF");
+  if (has(field, "S"))
+    setField(out, "S");
+  else if (off)
+    setField(out, "OFF");
+  else if (has(field, "F"))
+    setField(out, "F");
+  else
+    setField(out, field);
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A header keeps its "CH"; any other channel, its blanks trimmed, must be digits alone: a
 // number followed by anything else (a CR and a command) would reach the receiver with it.
-bool channelField(const std::string& field, std::string& channel) {
-  const std::string text = upperCased(field);
-  if (contains(text, "CH") && textToNumber(text) == 0) {
-    channel = text;
+bool channelField(std::string_view upperField, std::string& channel) {
+  if (has(upperField, "CH") && textToNumber(upperField) == 0) {
+    channel.assign(upperField);
     return true;
   }
   // The receiver has no other channels, and such a number would not survive being cut to 3
   // characters (1234 would store channel 234).
-  const std::string digits = trimBlanks(text);
+  const std::string_view digits = withoutBlanks(upperField);
   if (!isChannelNumber(digits)) return false;
-  const std::string number = numberToText(textToNumber(digits));
-  channel = number.size() > 3 ? number.substr(number.size() - 3) : number;
+  int number = 0;
+  for (char c : digits) number = number * 10 + (c - '0');  // at most 3 digits after zeros
+  // As the number reads as text, a blank and its digits, cut to 3 characters.
+  char text[4];
+  std::size_t length = 0;
+  text[length++] = ' ';
+  if (number >= 100) text[length++] = static_cast<char>('0' + number / 100);
+  if (number >= 10) text[length++] = static_cast<char>('0' + number / 10 % 10);
+  text[length++] = static_cast<char>('0' + number % 10);
+  const std::size_t cut = length > 3 ? length - 3 : 0;
+  channel.assign(text + cut, length - cut);
   return true;
 }
 
-bool frequencyField(const std::string& field, std::string& frequencyText) {
+bool frequencyField(std::string_view field, std::string& frequencyText) {
   float mhz = textToNumber(field);
   RNDFREQ("M", mhz);
   bool fits = true;
@@ -55,49 +154,47 @@ bool frequencyField(const std::string& field, std::string& frequencyText) {
   return fits && mhz >= 0 && mhz < 100;
 }
 
-std::string nameField(std::string field) {
-  if (!field.empty() && field.front() == '"') field.erase(0, 1);
-  if (!field.empty() && field.back() == '"') field.pop_back();
+std::string_view nameField(std::string_view field) {
+  if (!field.empty() && field.front() == '"') field.remove_prefix(1);
+  if (!field.empty() && field.back() == '"') field.remove_suffix(1);
   return field;
 }
 
 }  // namespace
 
-int PARSER2(const std::string& line, ChannelRecord& record) {
+int PARSER2(std::string_view line, ChannelRecord& record) {
   record.channelText.clear();
   record.nameText.clear();
-  std::array<std::size_t, kChannelLineFields> commas{};
-  int count = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ',') continue;
-    if (count == kChannelLineFields) return 0;
-    commas[static_cast<std::size_t>(count)] = i;
-    ++count;
-    if (count > 2 && commas[static_cast<std::size_t>(count - 2)] + 1 == i) return 0;
-  }
-  if (count != kChannelLineFields) return 0;
-
-  auto field = [&](int k) {  // fields counted from 1; field 13 runs to the end of the line
-    const std::size_t begin = k == 1 ? 0 : commas[static_cast<std::size_t>(k - 2)] + 1;
-    const std::size_t end = k == 13 ? line.size() : commas[static_cast<std::size_t>(k - 1)];
+  std::array<std::size_t, kChannelLineFields> commas;
+  if (!findCommas(line, commas)) return 0;
+  auto field = [&](std::size_t k) {  // counted from 1; field 13 runs to the end of the line
+    const std::size_t begin = k == 1 ? 0 : commas[k - 2] + 1;
+    const std::size_t end = k == 13 ? line.size() : commas[k - 1];
     return line.substr(begin, end - begin);
   };
+  // Fields 1 to 10 are read upper-cased.
+  const UpperCased upper(line.substr(0, commas[9]));
 
-  ChannelRecord parsed;
-  if (!channelField(field(1), parsed.channelText)) return 0;
-  parsed.units = mapByContainment(upperCased(field(2)), {"M", "K"});
-  parsed.syncState = mapByContainment(upperCased(field(3)), {"ON", "OFF"});
-  parsed.memoryLock = mapByContainment(upperCased(field(4)), {"ON", "OFF"});
-  parsed.noiseBlanker = mapByContainment(upperCased(field(5)), {"OFF", "N", "W"});
-  parsed.agc = mapAgc(upperCased(field(6)));
-  parsed.gain = mapByContainment(upperCased(field(7)), {"OFF", "PRE", "ATTN"});
-  parsed.notchState = mapByContainment(upperCased(field(8)), {"ON", "OFF"});
-  parsed.antenna = mapByContainment(upperCased(field(9)), {"1", "VHF", "2"});
-  parsed.mode = mapByContainment(upperCased(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
-  parsed.bandwidth = mapByContainment(field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
-  if (!frequencyField(field(12), parsed.frequencyText)) return 0;
-  parsed.nameText = nameField(field(13));
-  record = std::move(parsed);
+  // Only the channel and the frequency can refuse the line; the record changes only once
+  // both are read.
+  std::string channel;
+  if (!channelField(upper.of(field(1)), channel)) return 0;
+  std::string frequency;
+  if (!frequencyField(field(12), frequency)) return 0;
+
+  setField(record.channelText, channel);
+  assignByContainment(record.units, upper.of(field(2)), {"M", "K"});
+  assignByContainment(record.syncState, upper.of(field(3)), {"ON", "OFF"});
+  assignByContainment(record.memoryLock, upper.of(field(4)), {"ON", "OFF"});
+  assignByContainment(record.noiseBlanker, upper.of(field(5)), {"OFF", "N", "W"});
+  assignAgc(record.agc, upper.of(field(6)));
+  assignByContainment(record.gain, upper.of(field(7)), {"OFF", "PRE", "ATTN"});
+  assignByContainment(record.notchState, upper.of(field(8)), {"ON", "OFF"});
+  assignByContainment(record.antenna, upper.of(field(9)), {"1", "VHF", "2"});
+  assignByContainment(record.mode, upper.of(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
+  assignByContainment(record.bandwidth, field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
+  setField(record.frequencyText, frequency);
+  setField(record.nameText, nameField(field(13)));
   return kChannelLineFields;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "channels/channel_record.h"
 
@@ -13,7 +14,7 @@ inline constexpr int kChannelLineFields = 12;  // the count PARSER2 gives a chan
 // (the channel and the name are then ""). Lines with 13 commas, an empty field from the third
 // on, a channel that is not a whole number from 0 to 999, or a frequency that cannot stand in
 // the 9-character MHz field (100 MHz or more) give 0.
-int PARSER2(const std::string& line, ChannelRecord& record);
+int PARSER2(std::string_view line, ChannelRecord& record);
 
 // True when the line is a channel line: PARSER2 takes it and it is no header.
 bool isChannelLine(int count, const ChannelRecord& record);

@@ -1,43 +1,86 @@
 #include "channels/channel_lines.h"
 
+#include <algorithm>
+
 #include "text/numbers.h"
 
 namespace talvor {
 
 namespace {
 
-// Fields 2 to 13 with the separators of the file; every caller fits the texts to its columns.
-std::string restOfLine(const ChannelRecord& r, const std::string& frequency,
-                       const std::string& name, const char* narrow, const char* wide) {
-  auto fit = [](const char* mask, const std::string& text) { return formatMask(mask, text); };
-  return ", " + r.units + ", " + fit(narrow, r.syncState) + ",    " + fit(narrow, r.memoryLock) +
-         ",   " + fit(narrow, r.noiseBlanker) + "," + fit(narrow, r.agc) + "," + fit(wide, r.gain) +
-         ",  " + fit(narrow, r.notchState) + "," + fit(narrow, r.antenna) + "," +
-         fit(wide, r.mode) + "," + fit(narrow, r.bandwidth) + "," + frequency + "," + name;
+// The text cut or filled with blanks to `width`, as a "\ \" print mask of that width does.
+void appendFitted(std::string& out, const std::string& text, std::size_t width) {
+  out.append(text, 0, std::min(text.size(), width));
+  if (text.size() < width) out.append(width - text.size(), ' ');
 }
 
-constexpr const char* kNarrow = "\\ \\";
-constexpr const char* kWide = "\\  \\";
+constexpr std::size_t kNarrow = 3;
+constexpr std::size_t kWide = 4;
+
+// Fields 2 to 13 with the separators of the file; every caller fits the frequency and the
+// name to their columns.
+void appendRestOfLine(std::string& out, const ChannelRecord& r, const std::string& frequency,
+                      const std::string& name, std::size_t nameWidth) {
+  out += ", ";
+  out += r.units;
+  out += ", ";
+  appendFitted(out, r.syncState, kNarrow);
+  out += ",    ";
+  appendFitted(out, r.memoryLock, kNarrow);
+  out += ",   ";
+  appendFitted(out, r.noiseBlanker, kNarrow);
+  out += ',';
+  appendFitted(out, r.agc, kNarrow);
+  out += ',';
+  appendFitted(out, r.gain, kWide);
+  out += ",  ";
+  appendFitted(out, r.notchState, kNarrow);
+  out += ',';
+  appendFitted(out, r.antenna, kNarrow);
+  out += ',';
+  appendFitted(out, r.mode, kWide);
+  out += ',';
+  appendFitted(out, r.bandwidth, kNarrow);
+  out += ',';
+  out += frequency;
+  out += ',';
+  appendFitted(out, name, nameWidth);
+}
 
 }  // namespace
 
 std::string backupLine(double channel, const ChannelRecord& record, float frequencyMhz) {
-  return formatMask("###", channel) + restOfLine(record, formatMask("###.#####", frequencyMhz),
-                                                 formatMask("\\     \\", record.nameText), kNarrow,
-                                                 kWide);
+  std::string line = formatMask("###", channel);
+  appendRestOfLine(line, record, formatMask("###.#####", frequencyMhz), record.nameText, 7);
+  return line;
 }
 
 std::string sortedLine(const ChannelRecord& record) {
-  std::string frequency = record.frequencyText;
-  if (frequency.size() < 9) frequency.insert(0, 9 - frequency.size(), ' ');
-  return formatMask(kNarrow, record.channelText) +
-         restOfLine(record, frequency, formatMask("\\        \\", record.nameText), kNarrow, kWide);
+  std::string line;
+  sortedLine(record, line);
+  return line;
+}
+
+void sortedLine(const ChannelRecord& record, std::string& line) {
+  line.clear();
+  appendFitted(line, record.channelText, kNarrow);
+  if (record.frequencyText.size() >= 9) {
+    appendRestOfLine(line, record, record.frequencyText, record.nameText, 10);
+    return;
+  }
+  std::string frequency(9 - record.frequencyText.size(), ' ');
+  frequency += record.frequencyText;
+  appendRestOfLine(line, record, frequency, record.nameText, 10);
 }
 
 void appendChannelLine(std::string& file, int& lineCount, const std::string& line) {
-  if (lineCount % 10 == 0) file += std::string(kChannelHeader) + kLineEnd;
+  if (lineCount % 10 == 0) {
+    file += kChannelHeader;
+    file += kLineEnd;
+  }
   ++lineCount;
-  file += line + kLineEnd;
+  file += line;
+  file += kLineEnd;
 }
 
 void reserveSortedText(std::string& file, std::size_t lines) {

@@ -18,6 +18,8 @@ std::string backupLine(double channel, const ChannelRecord& record, float freque
 
 // A channel line as the channel-file sort writes it: every field left-aligned in its column.
 std::string sortedLine(const ChannelRecord& record);
+// The same line into `line`, in the room it already has.
+void sortedLine(const ChannelRecord& record, std::string& line);
 
 // Adds one channel line, with a header before lines 1, 11, 21, ... (`lineCount` counts them).
 void appendChannelLine(std::string& file, int& lineCount, const std::string& line);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channels/channel_record.h"
@@ -23,11 +24,7 @@ struct SortedChannelFile {
 // Sorts the contents of a channel file. The result is the file that pass after pass of
 // "carry the higher channel forward, drop the earlier of two equal ones" reaches, computed
 // without making the passes. `progress` is called every few thousand lines.
-// A channel line's record as it reads after `passes` passes have written and read it back;
-// `line`, when given, becomes the line the last pass writes.
-ChannelRecord settledAfterPasses(ChannelRecord record, long passes, std::string* line = nullptr);
-
-SortedChannelFile sortChannelFile(const std::string& contents,
+SortedChannelFile sortChannelFile(std::string_view contents,
                                   const std::function<void()>& progress = {});
 
 }  // namespace talvor

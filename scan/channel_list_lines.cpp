@@ -1,12 +1,7 @@
 #include "scan/channel_list_lines.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "channels/channel_file_parser.h"
-#include "channels/channel_lines.h"
-#include "channels/channel_sort.h"
-#include "channels/pass_sort.h"
+#include "channels/channel_line_sort.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -14,13 +9,6 @@
 namespace talvor {
 
 namespace {
-
-constexpr std::size_t kProgressEvery = 2048;
-
-struct LineSpan {
-  std::uint32_t offset;
-  std::uint32_t length;
-};
 
 std::string fitted(const std::string& text, std::size_t width) {
   std::string field = text.substr(0, width);
@@ -37,16 +25,14 @@ std::string fieldBack(std::string_view record, std::size_t from, std::size_t wid
 
 }  // namespace
 
-bool readListEntry(const std::string& line, ChannelRecord& record) {
+bool readListEntry(std::string_view line, ChannelRecord& record) {
   return isChannelLine(PARSER2(line, record), record) && !record.units.empty();
 }
 
 void forEachListEntry(std::string_view contents,
                       const std::function<void(const ChannelRecord&)>& entry) {
-  std::string line;
   ChannelRecord record;
-  forEachLine(contents, [&](std::string_view view, std::size_t) {
-    line.assign(view);
+  forEachLine(contents, [&](std::string_view line, std::size_t) {
     if (readListEntry(line, record)) entry(record);
   });
 }
@@ -81,43 +67,16 @@ ChannelRecord readChannelListRecord(std::string_view text) {
 
 SortedChannelList sortChannelList(std::string_view contents,
                                   const std::function<void()>& progress) {
-  std::size_t done = 0;
-  auto tick = [&] {
-    if (progress && ++done % kProgressEvery == 0) progress();
+  auto take = [](const ChannelRecord& record, bool, float& key) {
+    if (record.units.empty()) return false;
+    key = textToNumber(record.frequencyText);
+    return true;
   };
-  std::vector<LineSpan> entries;
-  std::vector<float> keys;
-  ChannelRecord record;
-  std::string line;
-  const std::size_t lines = lineCount(contents);
-  entries.reserve(lines);
-  keys.reserve(lines);
-  forEachLine(contents, [&](std::string_view view, std::size_t offset) {
-    tick();
-    line.assign(view);
-    if (!readListEntry(line, record)) return;
-    entries.push_back(
-        {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(view.size())});
-    keys.push_back(textToNumber(record.frequencyText));
-  });
-
+  SortedChannelLines lines = sortChannelLines(contents, take, {}, progress);
   SortedChannelList sorted;
-  if (entries.empty()) return sorted;
-  sorted.anyEntry = true;
-  const PassSortOrder order = passSortOrder(keys);
-  std::vector<float>().swap(keys);
-  sorted.passes = order.passes;
-
-  reserveSortedText(sorted.text, order.kept.size());
-  int lineCount = 0;
-  for (std::uint32_t k : order.kept) {
-    tick();
-    line.assign(contents.substr(entries[k].offset, entries[k].length));
-    PARSER2(line, record);
-    std::string written;
-    settledAfterPasses(record, sorted.passes, &written);
-    appendChannelLine(sorted.text, lineCount, written);
-  }
+  sorted.anyEntry = lines.passes > 0;
+  sorted.passes = lines.passes;
+  sorted.text = std::move(lines.text);
   return sorted;
 }
 

@@ -14,7 +14,7 @@ inline constexpr const char* kChannelListWorkFile = "SCNLIST.RND";
 inline constexpr std::size_t kChannelRecordBytes = 52;
 
 // A channel line (PARSER2 takes it, no header) with its units field filled in.
-bool readListEntry(const std::string& line, ChannelRecord& record);
+bool readListEntry(std::string_view line, ChannelRecord& record);
 
 // Calls `entry` with every entry of the file, in file order.
 void forEachListEntry(std::string_view contents,

@@ -23,8 +23,10 @@ void forEachLine(std::string_view all,
                  const std::function<void(std::string_view line, std::size_t offset)>& visit) {
   std::size_t start = 0;
   while (start < all.size()) {
-    std::size_t end = all.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = all.size();
+    // A plain scan: find_first_of looks each byte up in the set, which costs more than the
+    // lines of a long file take to read.
+    std::size_t end = start;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
     visit(all.substr(start, end - start), start);
     // CR LF is one line end; a CR or an LF alone is one too.
     start = end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);

@@ -26,13 +26,13 @@ SevenDigits sevenDigits(float magnitude) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
                               std::chars_format::scientific, kSignificant - 1);
-  std::string text(buffer, result.ptr);  // "d.dddddde+XX"
+  // "d.dddddde+XX"
   SevenDigits out;
-  out.digits = text.substr(0, 1) + text.substr(2, kSignificant - 1);
-  std::size_t e = text.find('e');
-  const char* first = text.data() + e + 1;
+  out.digits.assign(1, buffer[0]);
+  out.digits.append(buffer + 2, kSignificant - 1);
+  const char* first = buffer + 2 + (kSignificant - 1) + 1;
   if (*first == '+') ++first;
-  std::from_chars(first, text.data() + text.size(), out.lead);
+  std::from_chars(first, result.ptr, out.lead);
   return out;
 }
 
@@ -171,26 +171,35 @@ std::string numberToText(float value) {
   if (!std::isfinite(value)) return nonFiniteText(value);
   if (value == 0) return " 0";
 
-  std::string text = value < 0 ? "-" : " ";
-  SevenDigits seven = sevenDigits(std::fabs(value));
-  std::string digits = seven.digits.substr(0, seven.digits.find_last_not_of('0') + 1);
+  std::string text(1, value < 0 ? '-' : ' ');
+  const SevenDigits seven = sevenDigits(std::fabs(value));
+  const std::string_view digits =
+      std::string_view(seven.digits).substr(0, seven.digits.find_last_not_of('0') + 1);
   int n = static_cast<int>(digits.size());
   int k = seven.lead - (n - 1);
 
   if (std::abs(k) <= 7 && n + k <= 7) {
     if (k >= 0) {
-      text += digits + std::string(static_cast<std::size_t>(k), '0');
+      text += digits;
+      text.append(static_cast<std::size_t>(k), '0');
     } else if (n + k <= 0) {
-      text += "." + std::string(static_cast<std::size_t>(-(n + k)), '0') + digits;
+      text += '.';
+      text.append(static_cast<std::size_t>(-(n + k)), '0');
+      text += digits;
     } else {
       std::size_t whole = static_cast<std::size_t>(n + k);
-      text += digits.substr(0, whole) + "." + digits.substr(whole);
+      text += digits.substr(0, whole);
+      text += '.';
+      text += digits.substr(whole);
     }
     return text;
   }
 
   text += digits[0];
-  if (n > 1) text += "." + digits.substr(1);
+  if (n > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
   text += seven.lead < 0 ? "E-" : "E+";
   int exponent = std::abs(seven.lead);
   if (exponent < 10) text += '0';
@@ -198,60 +207,70 @@ std::string numberToText(float value) {
   return text;
 }
 
-float textToNumber(const std::string& text) {
-  std::string packed;
-  for (char c : text) {
-    if (!isIgnoredInNumber(c)) packed += c;
-  }
+float textToNumber(std::string_view text) {
+  // The next character that counts (blanks and line ends count nowhere), -1 at the end.
+  std::size_t at = 0;
+  auto next = [&]() -> int {
+    while (at < text.size() && isIgnoredInNumber(text[at])) ++at;
+    return at < text.size() ? static_cast<unsigned char>(text[at]) : -1;
+  };
 
-  std::size_t i = 0;
   bool negative = false;
-  if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
-    negative = packed[i] == '-';
-    ++i;
+  if (next() == '+' || next() == '-') {
+    negative = next() == '-';
+    ++at;
   }
-  std::string digits;
+  // value = 0.<significant> * 10^scale: the leading zeros are counted into the scale.
+  std::string significant;
+  long long digitCount = 0;
+  long long leadingZeros = 0;
   long long pointPosition = -1;
-  for (; i < packed.size(); ++i) {
-    if (isDigit(packed[i])) {
-      digits += packed[i];
-    } else if (packed[i] == '.' && pointPosition < 0) {
-      pointPosition = static_cast<long long>(digits.size());
+  for (int c = next(); c >= 0; ++at, c = next()) {
+    if (isDigit(static_cast<char>(c))) {
+      ++digitCount;
+      if (significant.empty() && c == '0')
+        ++leadingZeros;
+      else
+        significant += static_cast<char>(c);
+    } else if (c == '.' && pointPosition < 0) {
+      pointPosition = digitCount;
     } else {
       break;
     }
   }
-  if (digits.empty()) return 0;
-  if (pointPosition < 0) pointPosition = static_cast<long long>(digits.size());
+  if (digitCount == 0) return 0;
+  if (pointPosition < 0) pointPosition = digitCount;
 
   long long exponent = 0;
-  if (i < packed.size() &&
-      (packed[i] == 'E' || packed[i] == 'e' || packed[i] == 'D' || packed[i] == 'd')) {
-    ++i;
+  if (const int c = next(); c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    ++at;
     bool exponentNegative = false;
-    if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
-      exponentNegative = packed[i] == '-';
-      ++i;
+    if (next() == '+' || next() == '-') {
+      exponentNegative = next() == '-';
+      ++at;
     }
     // Far beyond any float; the cap only keeps the sum from overflowing.
     constexpr long long kExponentCap = 1000000000;
-    for (; i < packed.size() && isDigit(packed[i]); ++i) {
-      if (exponent < kExponentCap) exponent = exponent * 10 + (packed[i] - '0');
+    for (int d = next(); d >= 0 && isDigit(static_cast<char>(d)); ++at, d = next()) {
+      if (exponent < kExponentCap) exponent = exponent * 10 + (d - '0');
     }
     if (exponentNegative) exponent = -exponent;
   }
 
-  // value = 0.<digits> * 10^scale, with the leading zeros moved into the scale.
-  std::size_t nonZero = digits.find_first_not_of('0');
-  if (nonZero == std::string::npos) return 0;
-  digits.erase(0, nonZero);
-  long long scale = pointPosition - static_cast<long long>(nonZero) + exponent;
+  if (significant.empty()) return 0;
+  long long scale = pointPosition - leadingZeros + exponent;
 
   float magnitude = 0;
   if (scale > 40) {
     magnitude = kLargest;
   } else if (scale >= -50) {
-    std::string normal = "0." + digits + "e" + std::to_string(scale);
+    std::string normal;
+    normal.reserve(significant.size() + 8);
+    normal += "0.";
+    normal += significant;
+    normal += 'e';
+    char scaleText[8];
+    normal.append(scaleText, std::to_chars(scaleText, scaleText + sizeof scaleText, scale).ptr);
     auto result = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
     // Overflow is held at the largest float so that callers never meet an infinity.
     if (result.ec == std::errc::result_out_of_range) magnitude = scale > 0 ? kLargest : 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace talvor {
 
@@ -13,7 +14,7 @@ std::string numberToText(float value);
 
 // Blanks, tabs, CR and LF are ignored wherever they stand; a sign, digits with at most one
 // point and an exponent ("E" or "D") are read up to the first other character; 0 without digits.
-float textToNumber(const std::string& text);
+float textToNumber(std::string_view text);
 
 // To the nearest integer, halves to the even neighbour; clamped to the 16-bit range.
 std::int16_t roundToInt(double value);
