@@ -74,7 +74,12 @@ class UpperCased {
 
 // A field set to a text; the record a sort reads line after line mostly holds it already.
 void setField(std::string& field, std::string_view text) {
-  if (std::string_view(field) != text) field.assign(text);
+  if (field.size() == text.size()) {
+    std::size_t same = 0;
+    while (same < text.size() && field[same] == text[same]) ++same;
+    if (same == text.size()) return;
+  }
+  field.assign(text);
 }
 
 // Whether `part` stands in `text`; the fields are a few characters long, too short for
@@ -160,9 +165,8 @@ std::string_view nameField(std::string_view field) {
   return field;
 }
 
-}  // namespace
-
-int PARSER2(std::string_view line, ChannelRecord& record) {
+// PARSER2, or with `wholeRecord` false only the channel, units and frequency set.
+int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeRecord) {
   record.channelText.clear();
   record.nameText.clear();
   std::array<std::size_t, kChannelLineFields> commas;
@@ -184,6 +188,8 @@ int PARSER2(std::string_view line, ChannelRecord& record) {
 
   setField(record.channelText, channel);
   assignByContainment(record.units, upper.of(field(2)), {"M", "K"});
+  setField(record.frequencyText, frequency);
+  if (!wholeRecord) return kChannelLineFields;
   assignByContainment(record.syncState, upper.of(field(3)), {"ON", "OFF"});
   assignByContainment(record.memoryLock, upper.of(field(4)), {"ON", "OFF"});
   assignByContainment(record.noiseBlanker, upper.of(field(5)), {"OFF", "N", "W"});
@@ -193,9 +199,18 @@ int PARSER2(std::string_view line, ChannelRecord& record) {
   assignByContainment(record.antenna, upper.of(field(9)), {"1", "VHF", "2"});
   assignByContainment(record.mode, upper.of(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
   assignByContainment(record.bandwidth, field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
-  setField(record.frequencyText, frequency);
   setField(record.nameText, nameField(field(13)));
   return kChannelLineFields;
+}
+
+}  // namespace
+
+int PARSER2(std::string_view line, ChannelRecord& record) {
+  return readChannelLine(line, record, true);
+}
+
+int readChannelLineKeys(std::string_view line, ChannelRecord& record) {
+  return readChannelLine(line, record, false);
 }
 
 bool isChannelLine(int count, const ChannelRecord& record) {

@@ -16,6 +16,10 @@ inline constexpr int kChannelLineFields = 12;  // the count PARSER2 gives a chan
 // the 9-character MHz field (100 MHz or more) give 0.
 int PARSER2(std::string_view line, ChannelRecord& record);
 
+// PARSER2's count for the line, setting of the record only what sorts order lines by: the
+// channel, the units and the frequency (the name is cleared, the rest left as it was).
+int readChannelLineKeys(std::string_view line, ChannelRecord& record);
+
 // True when the line is a channel line: PARSER2 takes it and it is no header.
 bool isChannelLine(int count, const ChannelRecord& record);
 

@@ -86,7 +86,7 @@ SortedChannelLines sortChannelLines(std::string_view contents, const ChannelLine
   keys.reserve(lines);
   forEachLine(contents, [&](std::string_view view, std::size_t offset) {
     tick();
-    if (!isChannelLine(PARSER2(view, record), record)) return;
+    if (!isChannelLine(readChannelLineKeys(view, record), record)) return;
     float key = 0;
     if (!take(record, taken.empty(), key)) return;
     taken.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(view.size())});

@@ -12,7 +12,8 @@
 
 namespace talvor {
 
-// Whether the sort takes a channel line (`first`: no line is taken yet), and its key.
+// Whether the sort takes a channel line (`first`: no line is taken yet), and its key; of the
+// record only the channel, units and frequency are read (readChannelLineKeys).
 using ChannelLineKey = std::function<bool(const ChannelRecord& record, bool first, float& key)>;
 // Each line as the last pass writes it, in order, with the record it settled to.
 using WrittenChannelLine =

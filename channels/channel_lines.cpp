@@ -1,6 +1,7 @@
 #include "channels/channel_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/numbers.h"
 
@@ -8,50 +9,72 @@ namespace talvor {
 
 namespace {
 
-// The text cut or filled with blanks to `width`, as a "\ \" print mask of that width does.
-void appendFitted(std::string& out, const std::string& text, std::size_t width) {
-  out.append(text, 0, std::min(text.size(), width));
-  if (text.size() < width) out.append(width - text.size(), ' ');
-}
-
 constexpr std::size_t kNarrow = 3;
 constexpr std::size_t kWide = 4;
+constexpr std::size_t kSortedName = 10;
+constexpr std::size_t kBackupName = 7;
 
-// Fields 2 to 13 with the separators of the file; every caller fits the frequency and the
-// name to their columns.
-void appendRestOfLine(std::string& out, const ChannelRecord& r, const std::string& frequency,
-                      const std::string& name, std::size_t nameWidth) {
-  out += ", ";
-  out += r.units;
-  out += ", ";
-  appendFitted(out, r.syncState, kNarrow);
-  out += ",    ";
-  appendFitted(out, r.memoryLock, kNarrow);
-  out += ",   ";
-  appendFitted(out, r.noiseBlanker, kNarrow);
-  out += ',';
-  appendFitted(out, r.agc, kNarrow);
-  out += ',';
-  appendFitted(out, r.gain, kWide);
-  out += ",  ";
-  appendFitted(out, r.notchState, kNarrow);
-  out += ',';
-  appendFitted(out, r.antenna, kNarrow);
-  out += ',';
-  appendFitted(out, r.mode, kWide);
-  out += ',';
-  appendFitted(out, r.bandwidth, kNarrow);
-  out += ',';
-  out += frequency;
-  out += ',';
-  appendFitted(out, name, nameWidth);
+// The text cut or filled with blanks to `width`, as a "\ \" print mask of that width does.
+char* putFitted(char* at, const std::string& text, std::size_t width) {
+  const std::size_t kept = std::min(text.size(), width);
+  std::memcpy(at, text.data(), kept);
+  std::memset(at + kept, ' ', width - kept);
+  return at + width;
+}
+
+template <std::size_t N>
+char* put(char* at, const char (&text)[N]) {
+  std::memcpy(at, text, N - 1);
+  return at + N - 1;
+}
+
+char* put(char* at, const std::string& text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Fields 2 to 13 with the separators of the file, the frequency as it is given, the name
+// fitted to `nameWidth`; written into the rest of `line` from `from` on, the line a sort
+// writes line after line keeping its room.
+void putRestOfLine(std::string& line, std::size_t from, const ChannelRecord& r,
+                   const std::string& frequency, std::size_t nameWidth) {
+  // ", " units ", " and the separators and widths of the fields after it.
+  constexpr std::size_t kFixed = 2 + 2 + kNarrow + 5 + kNarrow + 4 + kNarrow + 1 + kNarrow + 1 +
+                                 kWide + 3 + kNarrow + 1 + kNarrow + 1 + kWide + 1 + kNarrow + 1 +
+                                 1;
+  line.resize(from + kFixed + r.units.size() + frequency.size() + nameWidth);
+  char* at = line.data() + from;
+  at = put(at, ", ");
+  at = put(at, r.units);
+  at = put(at, ", ");
+  at = putFitted(at, r.syncState, kNarrow);
+  at = put(at, ",    ");
+  at = putFitted(at, r.memoryLock, kNarrow);
+  at = put(at, ",   ");
+  at = putFitted(at, r.noiseBlanker, kNarrow);
+  at = put(at, ",");
+  at = putFitted(at, r.agc, kNarrow);
+  at = put(at, ",");
+  at = putFitted(at, r.gain, kWide);
+  at = put(at, ",  ");
+  at = putFitted(at, r.notchState, kNarrow);
+  at = put(at, ",");
+  at = putFitted(at, r.antenna, kNarrow);
+  at = put(at, ",");
+  at = putFitted(at, r.mode, kWide);
+  at = put(at, ",");
+  at = putFitted(at, r.bandwidth, kNarrow);
+  at = put(at, ",");
+  at = put(at, frequency);
+  at = put(at, ",");
+  putFitted(at, r.nameText, nameWidth);
 }
 
 }  // namespace
 
 std::string backupLine(double channel, const ChannelRecord& record, float frequencyMhz) {
   std::string line = formatMask("###", channel);
-  appendRestOfLine(line, record, formatMask("###.#####", frequencyMhz), record.nameText, 7);
+  putRestOfLine(line, line.size(), record, formatMask("###.#####", frequencyMhz), kBackupName);
   return line;
 }
 
@@ -62,15 +85,15 @@ std::string sortedLine(const ChannelRecord& record) {
 }
 
 void sortedLine(const ChannelRecord& record, std::string& line) {
-  line.clear();
-  appendFitted(line, record.channelText, kNarrow);
+  line.resize(kNarrow);
+  putFitted(line.data(), record.channelText, kNarrow);
   if (record.frequencyText.size() >= 9) {
-    appendRestOfLine(line, record, record.frequencyText, record.nameText, 10);
+    putRestOfLine(line, kNarrow, record, record.frequencyText, kSortedName);
     return;
   }
   std::string frequency(9 - record.frequencyText.size(), ' ');
   frequency += record.frequencyText;
-  appendRestOfLine(line, record, frequency, record.nameText, 10);
+  putRestOfLine(line, kNarrow, record, frequency, kSortedName);
 }
 
 void appendChannelLine(std::string& file, int& lineCount, const std::string& line) {
