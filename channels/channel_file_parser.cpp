@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <initializer_list>
 
 #include "channels/byte_form.h"
@@ -18,18 +17,15 @@ namespace {
 // The places of the 12 commas of a channel line; false for a line of another shape: other
 // than 12 commas, or an empty field from the third to the twelfth.
 bool findCommas(std::string_view line, std::array<std::size_t, kChannelLineFields>& commas) {
-  const char* const begin = line.data();
-  const char* const end = begin + line.size();
-  const char* at = begin;
-  for (std::size_t count = 0;; ++count) {
-    const void* found =
-        at < end ? std::memchr(at, ',', static_cast<std::size_t>(end - at)) : nullptr;
-    if (!found) return count == kChannelLineFields;
-    const char* comma = static_cast<const char*>(found);
-    if (count == kChannelLineFields || (count >= 2 && comma == at)) return false;
-    commas[count] = static_cast<std::size_t>(comma - begin);
-    at = comma + 1;
+  std::size_t count = 0;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ',') continue;
+    if (count == kChannelLineFields || (count >= 2 && begin == i)) return false;
+    commas[count++] = i;
+    begin = i + 1;
   }
+  return count == kChannelLineFields;
 }
 
 // The text upper-cased as upperCased does it: the line itself when nothing in it changes,

@@ -130,6 +130,36 @@ TEST(PARSER2, EmptySecondFieldIsAChannelLineAndAHeaderIsNot) {
   EXPECT_EQ(PARSER2(withField(1, "5CH"), r), 0);
 }
 
+// The sorts pick their lines by this lighter read: it must take and refuse as PARSER2 does.
+TEST(PARSER2, KeysOfALineAreReadAsPARSER2ReadsThem) {
+  const std::vector<std::string> lines = {
+      kLine,
+      kChannelHeader,
+      withField(1, "005"),
+      withField(1, "5CH"),
+      withField(1, "1234"),
+      withField(2, ""),
+      withField(2, " k"),
+      withField(2, "x"),
+      withField(3, ""),
+      withField(12, "99.999999"),
+      withField(12, " 7.1"),
+      withField(12, "-5"),
+      kLine + ",EXTRA",
+      "garbage,line",
+      std::string(300, 'a'),
+  };
+  for (const std::string& line : lines) {
+    ChannelRecord whole;
+    ChannelRecord keys;
+    const int count = PARSER2(line, whole);
+    EXPECT_EQ(readChannelLineKeys(line, keys), count) << line;
+    EXPECT_EQ(keys.channelText, whole.channelText) << line;
+    EXPECT_EQ(keys.units, whole.units) << line;
+    EXPECT_EQ(keys.frequencyText, whole.frequencyText) << line;
+  }
+}
+
 TEST(ChannelLines, SortedLayoutReadsBackTheSame) {
   ChannelRecord r;
   ASSERT_EQ(PARSER2(withField(13, "\"BBC WS\""), r), 12);

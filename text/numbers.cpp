@@ -1,5 +1,6 @@
 #include "text/numbers.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -259,6 +260,20 @@ float textToNumber(std::string_view text) {
 
   if (significant.empty()) return 0;
   long long scale = pointPosition - leadingZeros + exponent;
+
+  // Up to 7 digits times a power of ten up to 10^10 are both exact floats, so that one
+  // multiplication or division rounds as reading the decimal does; every frequency in a
+  // file is such a number.
+  constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                    1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const long long power = scale - static_cast<long long>(significant.size());
+  if (FLT_EVAL_METHOD == 0 && significant.size() <= 7 && power >= -10 && power <= 10) {
+    long whole = 0;
+    for (char c : significant) whole = whole * 10 + (c - '0');
+    const float exact = static_cast<float>(whole);
+    const float magnitude = power < 0 ? exact / kPowersOfTen[-power] : exact * kPowersOfTen[power];
+    return negative ? -magnitude : magnitude;
+  }
 
   float magnitude = 0;
   if (scale > 40) {
