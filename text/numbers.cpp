@@ -221,7 +221,11 @@ float textToNumber(std::string_view text) {
     negative = next() == '-';
     ++at;
   }
-  // value = 0.<significant> * 10^scale: the leading zeros are counted into the scale.
+  // value = 0.<significant digits> * 10^scale: the leading zeros are counted into the scale.
+  // The first seven digits are kept as a number, a text of them all only for more.
+  constexpr std::size_t kExactDigits = 7;
+  long whole = 0;
+  std::size_t significantCount = 0;
   std::string significant;
   long long digitCount = 0;
   long long leadingZeros = 0;
@@ -229,10 +233,17 @@ float textToNumber(std::string_view text) {
   for (int c = next(); c >= 0; ++at, c = next()) {
     if (isDigit(static_cast<char>(c))) {
       ++digitCount;
-      if (significant.empty() && c == '0')
+      if (significantCount == 0 && c == '0') {
         ++leadingZeros;
-      else
+        continue;
+      }
+      if (significantCount < kExactDigits) {
+        whole = whole * 10 + (c - '0');
+      } else {
+        if (significantCount == kExactDigits) significant = std::to_string(whole);
         significant += static_cast<char>(c);
+      }
+      ++significantCount;
     } else if (c == '.' && pointPosition < 0) {
       pointPosition = digitCount;
     } else {
@@ -258,7 +269,7 @@ float textToNumber(std::string_view text) {
     if (exponentNegative) exponent = -exponent;
   }
 
-  if (significant.empty()) return 0;
+  if (significantCount == 0) return 0;
   long long scale = pointPosition - leadingZeros + exponent;
 
   // Up to 7 digits times a power of ten up to 10^10 are both exact floats, so that one
@@ -266,14 +277,13 @@ float textToNumber(std::string_view text) {
   // file is such a number.
   constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  const long long power = scale - static_cast<long long>(significant.size());
-  if (FLT_EVAL_METHOD == 0 && significant.size() <= 7 && power >= -10 && power <= 10) {
-    long whole = 0;
-    for (char c : significant) whole = whole * 10 + (c - '0');
+  const long long power = scale - static_cast<long long>(significantCount);
+  if (FLT_EVAL_METHOD == 0 && significantCount <= kExactDigits && power >= -10 && power <= 10) {
     const float exact = static_cast<float>(whole);
     const float magnitude = power < 0 ? exact / kPowersOfTen[-power] : exact * kPowersOfTen[power];
     return negative ? -magnitude : magnitude;
   }
+  if (significantCount <= kExactDigits) significant = std::to_string(whole);
 
   float magnitude = 0;
   if (scale > 40) {
