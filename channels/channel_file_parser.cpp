@@ -1,7 +1,10 @@
 #include "channels/channel_file_parser.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "channels/byte_form.h"
@@ -19,12 +22,28 @@ namespace {
 bool findCommas(std::string_view line, std::array<std::size_t, kChannelLineFields>& commas) {
   std::size_t count = 0;
   std::size_t begin = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ',') continue;
+  auto comma = [&](std::size_t i) {
     if (count == kChannelLineFields || (count >= 2 && begin == i)) return false;
     commas[count++] = i;
     begin = i + 1;
+    return true;
+  };
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a time: a byte equal to ',' leaves its top bit set, exactly.
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    for (; i + 8 <= line.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + i, 8);
+      const std::uint64_t x = word ^ kCommas;
+      std::uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7);
+      for (; found != 0; found &= found - 1)
+        if (!comma(i + static_cast<std::size_t>(std::countr_zero(found)) / 8)) return false;
+    }
   }
+  for (; i < line.size(); ++i)
+    if (line[i] == ',' && !comma(i)) return false;
   return count == kChannelLineFields;
 }
 
