@@ -58,9 +58,19 @@ class UpperCased {
       const auto c = static_cast<unsigned char>(ch);
       return static_cast<unsigned>(c - 'a') < 26u || c >= 0x80;
     };
-    bool any = false;
-    for (char ch : text) any |= changes(ch);
-    if (!any) return;
+    // Eight bytes at a time: a top bit set, or a 7-bit byte from 'a' (0x61) to 'z' (0x7A).
+    constexpr std::uint64_t kTop = 0x8080808080808080ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      const std::uint64_t low = word & kLow7;
+      any |= (word | ((low + 0x1F1F1F1F1F1F1F1FULL) & ~(low + 0x0505050505050505ULL))) & kTop;
+    }
+    for (; i < text.size(); ++i) any |= changes(text[i]);
+    if (any == 0) return;
     char* copy = shortCopy_.data();
     if (text.size() > shortCopy_.size()) {
       longCopy_.resize(text.size());
