@@ -22,7 +22,45 @@ struct SevenDigits {
   int lead = 0;
 };
 
+// The digits by double arithmetic where that is certain to round as the exact value does:
+// the scaled value carries an error of a few parts in 10^16, so only values that fall
+// nearly half-way between two integers are left to the exact conversion.
+bool sevenDigitsQuickly(float magnitude, SevenDigits& out) {
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double value = magnitude;
+  if (!(value >= 1e-15 && value < 1e15)) return false;
+  int lead = 0;
+  if (value >= 1) {
+    while (lead < 15 && value >= kPowers[lead + 1]) ++lead;
+  } else {
+    while (lead > -15 && value < 1.0 / kPowers[-lead]) --lead;
+  }
+  const int shift = 6 - lead;  // from -8 to 21
+  const double scaled = shift >= 0 ? value * kPowers[shift] : value / kPowers[-shift];
+  // A power of ten below 1 is itself rounded: a value next to one is left to the exact way.
+  if (!(scaled >= 1e6 && scaled < 1e7)) return false;
+  const double below = std::floor(scaled);
+  const double fraction = scaled - below;
+  if (std::fabs(fraction - 0.5) < 1e-6) return false;
+  double rounded = fraction > 0.5 ? below + 1 : below;
+  if (rounded >= 1e7) {
+    rounded = 1e6;
+    ++lead;
+  }
+  auto digits = static_cast<long>(rounded);
+  char text[kSignificant];
+  for (int i = kSignificant - 1; i >= 0; --i, digits /= 10)
+    text[i] = static_cast<char>('0' + digits % 10);
+  out.digits.assign(text, kSignificant);
+  out.lead = lead;
+  return true;
+}
+
 SevenDigits sevenDigits(float magnitude) {
+  SevenDigits quick;
+  if (sevenDigitsQuickly(magnitude, quick)) return quick;
   // to_chars rather than printf: the decimal point must not follow the locale.
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
