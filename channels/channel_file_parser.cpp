@@ -47,7 +47,7 @@ bool findCommas(std::string_view line, std::array<std::size_t, kChannelLineField
   return count == kChannelLineFields;
 }
 
-// The text upper-cased as upperCased does it: the line itself when nothing in it changes,
+// The text upper-cased as upperCased does it: the text itself when nothing in it changes,
 // else a copy, on the stack for lines of ordinary length. A sort reads every line of a long
 // file this way.
 class UpperCased {
@@ -76,10 +76,10 @@ class UpperCased {
       longCopy_.resize(text.size());
       copy = longCopy_.data();
     }
-    for (std::size_t i = 0; i < text.size(); ++i)
-      copy[i] = changes(text[i])
-                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])))
-                    : text[i];
+    for (std::size_t k = 0; k < text.size(); ++k)
+      copy[k] = changes(text[k])
+                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[k])))
+                    : text[k];
     upper_ = std::string_view(copy, text.size());
   }
   UpperCased(const UpperCased&) = delete;
