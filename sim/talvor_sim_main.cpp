@@ -1,7 +1,8 @@
 // talvor-sim [--link PATH] [R8A|R8B]: the receiver emulator on a pseudo-terminal, in real
 // time. The first line of standard output is the device to point the program at; each command
 // the receiver acts on is logged to standard error. Lines typed on standard input inject line
-// faults ("garbage on", "unplug", ...). Runs until SIGINT or SIGTERM.
+// faults ("garbage on", "unplug", ...), add a carrier ("signal 7050 200") or turn the knob
+// ("tune 7100"). Runs until SIGINT or SIGTERM.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -114,12 +116,33 @@ constexpr const char* kUsage =
     "The receiver emulator (R8B unless told otherwise) on a pseudo-terminal: prints the\n"
     "device to give talvor (--port), serves it until interrupted and logs each command it\n"
     "acts on to standard error. Lines typed on standard input inject line faults:\n"
-    "garbage on|off, truncate on|off, answer on|off, cts on|off, unplug, replug.\n"
+    "garbage on|off, truncate on|off, answer on|off, cts on|off, unplug, replug;\n"
+    "\"signal KHZ RAW\" adds a carrier of raw strength 0-255 at KHZ, \"tune KHZ\" turns\n"
+    "the tuning knob to KHZ.\n"
     "\n"
     "  --link PATH  keep a symbolic link at PATH to the present device, as\n"
     "               /dev/serial/by-id does for an adapter (found again after replug)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
+
+// A frequency typed on standard input: a plain decimal number of kHz.
+std::optional<double> kilohertz(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
+    return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value) || value > 1e9) return std::nullopt;
+  return value;
+}
+
+// A raw signal strength, 0 to 255.
+std::optional<int> rawLevel(const std::string& text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int value = std::stoi(text);
+  if (value > 255) return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -203,7 +226,15 @@ int main(int argc, char** argv) {
     if (what.empty()) return;
     const bool on = how == "on";
     const bool onOff = (how == "on" || how == "off") && extra.empty();
-    if ((what == "garbage" || what == "truncate") && onOff) {
+    const auto khz = kilohertz(how);
+    const auto raw = rawLevel(extra);
+    std::string more;
+    words >> more;
+    if (what == "signal" && khz && raw && more.empty()) {
+      receiver.addSignal(*khz, *raw);
+    } else if (what == "tune" && khz && extra.empty()) {
+      receiver.tuneKnob(*khz);
+    } else if ((what == "garbage" || what == "truncate") && onOff) {
       receiver.setLineFault(what == "garbage" ? sim::LineFault::Garbage : sim::LineFault::Truncate,
                             on);
     } else if (what == "answer" && onOff) {
@@ -227,7 +258,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "talvor-sim: not understood: %s (garbage|truncate|answer|cts on|off, "
-                   "unplug, replug)\n",
+                   "unplug, replug, signal KHZ RAW, tune KHZ)\n",
                    line.c_str());
       return;
     }
