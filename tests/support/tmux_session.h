@@ -1,0 +1,51 @@
+// A program run in a detached session of a private tmux server, for the tests of the
+// terminal front end: keys typed with send-keys, the screen read with capture-pane.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace talvor::testing {
+
+// Generous: CI machines may be loaded; every wait ends as soon as its condition holds.
+inline constexpr double kTmuxPatience = 30;
+
+// What a shell command printed on its standard output.
+std::string commandOutput(const std::string& command);
+
+bool tmuxAvailable();
+
+std::vector<std::string> textLines(const std::string& text);
+
+// A terminal row as the program's text: frame lines and dots read as blanks, 80 columns.
+std::string textOf(const std::string& utf8);
+
+// Rows as one text, each between bars, for failure messages.
+std::string joined(const std::vector<std::string>& rows);
+
+class TmuxSession {
+ public:
+  // Runs `script` (a shell script) in a new detached session of a private tmux server whose
+  // socket and files live in `dir`.
+  TmuxSession(const std::string& dir, const std::string& script, int width, int height);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string tmux(const std::string& args);
+  std::vector<std::string> capture(bool escapes = false);
+  bool contains(const std::string& text);
+  // "alternate screen, cursor shown" as tmux keeps them for the pane.
+  std::string terminalState();
+  void type(const std::string& text);
+  void key(const std::string& name);
+
+  // Polls until `done` holds; false after `patience` seconds.
+  bool waitUntil(const std::function<bool()>& done, double patience = kTmuxPatience);
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace talvor::testing
