@@ -49,7 +49,7 @@ struct ScheduleRun {
   int now = 0;           // UTC as HH * 100 + MM
   std::string utcText;   // as rows 15 and 16 show them
   std::string localText;
-  bool silent = false;  // the last report asked for did not come
+  bool silent = false;        // the last report asked for did not come
   bool setWhileGone = false;  // the entry started while the device was unplugged
 };
 
@@ -118,6 +118,8 @@ void noteAnswer(Program& program, ScheduleRun& run, bool answered) {
     if (run.silent) console.blankRow(kMessageRow);
     run.silent = false;
   } else {
+    // The row may hold a longer notice of the link's, which would show through.
+    console.blankRow(kMessageRow);
     console.printAt(kMessageRow, kMessageColumn, kScheduleNoResponse);
     run.silent = true;
   }
