@@ -129,6 +129,11 @@ void SerialLink::flushInput() {
   for (std::size_t n = 0; n < kMostBytesPerRead && dataWaiting(); ++n) readByte();
 }
 
+double SerialLink::untilNextAttempt(double remaining) {
+  const double untilAttempt = nextAttempt_ - machine_.clock.elapsed();
+  return std::min(remaining, std::max(untilAttempt, kTimeEpsilon));
+}
+
 void SerialLink::SSLEEP(double seconds) {
   const double start = machine_.clock.elapsed();
   for (;;) {
@@ -136,10 +141,7 @@ void SerialLink::SSLEEP(double seconds) {
     if (remaining <= kTimeEpsilon) return;
     keepTrying();
     // While the device is gone, the wait looks for it again when an attempt is due.
-    if (lost_) {
-      const double untilAttempt = nextAttempt_ - machine_.clock.elapsed();
-      remaining = std::min(remaining, std::max(untilAttempt, kTimeEpsilon));
-    }
+    if (lost_) remaining = untilNextAttempt(remaining);
     machine_.clock.settle(remaining);
   }
 }
@@ -152,8 +154,7 @@ void SerialLink::DEEPSLP(double seconds) {
     keepTrying();
     if (lost_) {
       // Nothing is on the line to time: the wait only has to look for the device again.
-      const double untilAttempt = nextAttempt_ - machine_.clock.elapsed();
-      machine_.clock.wait(std::min(remaining, std::max(untilAttempt, kTimeEpsilon)));
+      machine_.clock.wait(untilNextAttempt(remaining));
       continue;
     }
     // The tick count gives up on the longest waits: those go in parts it covers.

@@ -78,6 +78,8 @@ class SerialLink {
   static constexpr double kReconnectInterval = 1.0;
 
  private:
+  // The part of a wait of `remaining` seconds until the next attempt to open the device.
+  double untilNextAttempt(double remaining);
   bool transmit(const std::string& bytes);
   // Waits until the port has sent everything; false when the line stood still too long or
   // the device went.
