@@ -15,6 +15,11 @@ constexpr std::size_t kReplyWindow = 35;
 constexpr std::size_t kMostBytesPerRead = 65536;
 // Waits end within a nanosecond of their time: the rest is below any clock's resolution.
 constexpr double kTimeEpsilon = 1e-9;
+// Bytes leave a moving line every few milliseconds at any rate the receiver takes; one that
+// has stood still longer than this is held, and is looked at less often until the limit.
+constexpr double kMovingPoll = 0.001;
+constexpr double kStillAfter = 0.02;
+constexpr double kStillPoll = 0.05;
 }  // namespace
 
 SerialLink::SerialLink(Machine& machine) : machine_(machine) {}
@@ -71,8 +76,12 @@ bool SerialLink::drained() {
   while (pending > 0) {
     // A device that goes while the bytes wait has taken them with it.
     if (!lineUp()) return false;
-    if (machine_.clock.elapsed() - lastMoved > kCtsHoldLimit) return false;
-    machine_.clock.wait(0.001);
+    const double still = machine_.clock.elapsed() - lastMoved;
+    if (still > kCtsHoldLimit) return false;
+    // A held line is not watched a thousand times a second for the whole limit.
+    machine_.clock.wait(still < kStillAfter
+                            ? kMovingPoll
+                            : std::min(kStillPoll, kCtsHoldLimit - still + kMovingPoll));
     const std::size_t now = machine_.serial.outputPending();
     if (now < pending) lastMoved = machine_.clock.elapsed();
     pending = now;
