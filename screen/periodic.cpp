@@ -41,9 +41,7 @@ void drawGoName(Program& program) {
 void redrawAfterReconnect(Program& program, double& lastRefresh) {
   DisplayState& display = program.display;
   display.redrawAfterReconnect = false;
-  display.clearFirst = 1;
-  refreshDisplay(program);
-  display.clearFirst = 0;
+  redrawStatusScreen(program);
   if (program.loop.pagingEnabled) R8ACMDS(program, program.loop.helpPage);
   lastRefresh = program.machine.clock.elapsed();
 }
