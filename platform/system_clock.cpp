@@ -146,7 +146,9 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     if (watchSerial) fds.push_back(pollfd{serial_.fd(), POLLIN, 0});
     const int eventFd = pump_.eventDescriptor();
     if (eventFd >= 0) fds.push_back(pollfd{eventFd, POLLIN, 0});
-    if (stopSignalFd_ >= 0) fds.push_back(pollfd{stopSignalFd_, POLLIN, 0});
+    // Nothing drains the signal's wake byte: once the stop has been thrown, watching it would
+    // turn every wait of the way out into a spin.
+    if (stopSignalFd_ >= 0 && !stopThrown_) fds.push_back(pollfd{stopSignalFd_, POLLIN, 0});
     if (network_) network_->addDescriptors(fds);
     const bool sliced = eventFd < 0 && pump_.needsPolling();
     double slice = std::min(remaining, sliced ? kEventSlice : kLongestSleep);
