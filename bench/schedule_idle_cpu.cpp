@@ -14,6 +14,7 @@
 
 #include "bench/bench_receiver.h"
 #include "core/talvor.h"
+#include "platform/disk.h"
 #include "platform/event_pump.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
   BenchKeys keys(frame, seconds);
   SystemClock clock(serial, keys);
   Headless host;
-  Machine machine{clock, keys, serial, frame, host, host};
+  Disk disk;
+  Machine machine{clock, keys, serial, frame, host, host, disk};
   int status = 0;
   try {
     status = runTalvor(machine);

@@ -13,7 +13,8 @@ namespace talvor {
 void backupMemories(Program& program) {
   std::string& backupFlag = program.loop.backupFlag;
   backupFlag = "NO";
-  if (FILEXIST(kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile)) return;
+  if (FILEXIST(program.machine.files, kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile))
+    return;
   backupFlag = "YES";
   readMemories(program, "000", std::to_string(highestChannel(program.options.model)), kBackupFile);
   backupFlag = "NO";

@@ -180,7 +180,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
         console.blankRow(21);
         return;
       }
-      outputName = matchFileName(outputName);
+      outputName = matchFileName(program.machine.files, outputName);
       if (!isProgramFile(outputName)) break;
       console.blankRow(21);
       console.printAt(22, 12, outputName + " IS A FILE OF THE PROGRAM- CHOOSE ANOTHER NAME");
@@ -188,7 +188,8 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       console.blankRow(22);
     }
     console.blankRow(21);
-    if (FILEXIST(outputName) == 1 && !confirmOverwrite(program, outputName)) return;
+    if (FILEXIST(program.machine.files, outputName) == 1 && !confirmOverwrite(program, outputName))
+      return;
   }
   console.blankRow(21);
   console.printAt(21, 12, " WORKING");
@@ -263,12 +264,12 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   // A receiver whose memory lost its battery answers every channel as empty: an empty file
   // in place of the last backup would lose every channel in it.
   if (lineCount == 0) {
-    const bool exists = FILEXIST(outputName) == 1;
+    const bool exists = FILEXIST(program.machine.files, outputName) == 1;
     return endWithMessage(console, "NO STORED CHANNELS IN RADIO- " + outputName +
                                        (exists ? " KEPT" : " NOT WRITTEN"));
   }
   // The old file stays whole until the new one is complete.
-  if (!replaceFile(outputName, file)) {
+  if (!program.machine.files.replace(outputName, file)) {
     console.printAt(22, 12, "FILE " + outputName + " CANNOT BE WRITTEN");
     console.pauseOrKey(2);
   }

@@ -90,12 +90,15 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
 
 void loadChannelFile(Program& program, bool& storeStarted) {
   Console& console = program.console;
-  const std::string name = matchFileName(INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
+  const std::string name =
+      matchFileName(program.machine.files, INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
   console.blankRow(21);
   if (name.empty()) return;
   std::string contents;
-  if (FILEXIST(name) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
-  if (!readFile(name, contents)) return pauseOnMessage(program, "FILE CANNOT BE READ");
+  if (FILEXIST(program.machine.files, name) == 0)
+    return pauseOnMessage(program, "FILE DOES NOT EXIST");
+  if (!program.machine.files.read(name, contents))
+    return pauseOnMessage(program, "FILE CANNOT BE READ");
 
   // Every sort starts its mark at the first column.
   const int start = kFirstWorkingColumn;
@@ -114,7 +117,8 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   showWorking(program, columnAfter(start, sorted.passes - 1));
   // The sort drops lines (duplicates, lines it passes over): the operator's file as it was
   // is kept beside it first, and without that copy the file is not rewritten.
-  if (!replaceFile(name + ".BAK", contents) || !replaceFile(name, sorted.text))
+  if (!program.machine.files.replace(name + ".BAK", contents) ||
+      !program.machine.files.replace(name, sorted.text))
     pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
   loadChannels(program, sorted.channels, storeStarted);

@@ -62,7 +62,7 @@ class RunGuard {
         giveUpAfter_(program.report.giveUpAfter),
         scanDisplay_(program.display.scanDisplay) {}
   ~RunGuard() {
-    removeFile(kScheduleWorkFile);
+    program_.machine.files.remove(kScheduleWorkFile);
     program_.report.giveUpAfter = giveUpAfter_;
     program_.display.scanDisplay = scanDisplay_;
     program_.display.goFrequencyText.clear();
@@ -137,7 +137,7 @@ bool refreshStatus(Program& program, ScheduleRun& run) {
 void loadEntry(Program& program, ScheduleRun& run) {
   const RuntimeOptions& options = program.options;
   run.loaded = run.current;
-  GETREC(options.model, run.current, run.entry);
+  GETREC(program.machine.files, options.model, run.current, run.entry);
   SCHDCMDS(program, run.fileName);
   PRTSCHD(program, options.model, run.current, run.count);
 
@@ -173,7 +173,7 @@ void startEntry(Program& program, ScheduleRun& run) {
 
   console.blankRow(kMessageRow);
   run.silent = false;
-  GETREC(program.options.model, run.current, run.entry);
+  GETREC(program.machine.files, program.options.model, run.current, run.entry);
   const ChannelRecord& setting = run.entry.setting;
   setWorkingChannel(program, setting);
   QOUT(program, kSettingSettle, setting);
@@ -302,7 +302,7 @@ void runEntries(Program& program, ScheduleRun& run) {
 
 void endSchedule(Program& program) {
   Console& console = program.console;
-  removeFile(kScheduleWorkFile);
+  program.machine.files.remove(kScheduleWorkFile);
   console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
   console.blankRow(20);
   console.blankRow(21);
@@ -322,12 +322,12 @@ void SCHEDULE(Program& program) {
   RunGuard guard(program);
   ScheduleRun run;
   INSCHED(program, run.fileName);
-  if (FILEXIST(kScheduleWorkFile) == 1) {
+  if (FILEXIST(program.machine.files, kScheduleWorkFile) == 1) {
     Console& console = program.console;
     console.blankRow(20);
     console.blankRow(21);
     console.CLR22END();
-    run.count = scheduleEntryCount();
+    run.count = scheduleEntryCount(program.machine.files);
     if (run.count > 0) {
       SCHDCMDS(program, run.fileName);
       const bool pcKeepsLocal = pcClockIsLocal(program.options.clockBasis);

@@ -35,9 +35,9 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
         return 1;
       }
     }
-    talvor::Machine traced{machine.clock,  machine.keyboard,   trace ? *trace : machine.serial,
-                           machine.frame,  machine.screenHost, machine.shell,
-                           machine.network};
+    talvor::Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
+                           machine.frame, machine.screenHost, machine.shell,
+                           machine.files, machine.network};
     const int status = talvor::runTalvor(traced, line);
     if constexpr (requires { front.exitStatus(status); }) return front.exitStatus(status);
     return status;

@@ -24,10 +24,6 @@ bool renameOver(const std::string& from, const std::string& to);
 
 bool appendToFile(const std::string& path, const std::string& text);
 
-// The file that `name` stands for when letter case is ignored, in every folder of its path:
-// typed names arrive upper-cased, while Linux file names keep their case. `name` itself when
-// that file exists, or when some part of it matches no entry (or more than one).
-std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
 
 // True when files can be created in the folder `directory`; otherwise false with the reason.

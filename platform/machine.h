@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/file_store.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/network_port.h"
@@ -32,6 +33,7 @@ struct Machine {
   Framebuffer& frame;
   ScreenHost& screenHost;
   Shell& shell;
+  FileStore& files;
   NetworkPort* network = nullptr;  // the network control port, when one listens
 };
 

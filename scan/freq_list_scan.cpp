@@ -29,7 +29,7 @@ class FreqListScan {
       : program_(program),
         console_(program.console),
         clock_(program.machine.clock),
-        work_(kFreqListWorkFile, kFreqRecordBytes) {}
+        work_(program.machine.files, kFreqListWorkFile, kFreqRecordBytes) {}
 
   void run() {
     INSCFREQ(program_, a_, units_, work_);

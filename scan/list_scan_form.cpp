@@ -70,7 +70,10 @@ class ListForm {
   }
 
   // A name that stands for no file with something in it.
-  bool missing(const std::string& name) { return FILEXIST(matchFileName(name)) == 0; }
+  bool missing(const std::string& name) {
+    FileStore& files = program_.machine.files;
+    return FILEXIST(files, matchFileName(files, name)) == 0;
+  }
 
   bool askScanFile() {
     for (;;) {

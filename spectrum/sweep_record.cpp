@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "state/program.h"
 
@@ -93,10 +92,11 @@ void recordSweep(Program& program, SpectrumState& state) {
   const std::string date = calendarDate(start.day);
   const std::string time = date + "T" + clockText(start.seconds, "%02d:%02d:%02d") + "Z";
   const std::string path = directory + "/sweeps-" + compact(date) + ".csv";
-  std::string text = fileSize(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
+  std::string text = program.machine.files.size(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
   text += sweepRows(state, program.radio.units, time);
   // One write: a sweep is in the file whole or not at all.
-  if (!appendToFile(path, text)) program.console.printAt(21, 12, "CANNOT WRITE THE SWEEP RECORD");
+  if (!program.machine.files.append(path, text))
+    program.console.printAt(21, 12, "CANNOT WRITE THE SWEEP RECORD");
 }
 
 void recordScreen(Program& program) {
@@ -106,12 +106,9 @@ void recordScreen(Program& program) {
   const UtcMoment now = utcOf(program, clock.dayNumber(), clock.timeOfDay());
   const std::string name = directory + "/spectrum-" + compact(calendarDate(now.day)) + "-" +
                            clockText(now.seconds, "%02d%02d%02d") + ".png";
-  const std::string temporary = name + ".tmp";
-  std::string error;
-  if (!writePng(program.machine.frame, temporary, error) || !renameOver(temporary, name)) {
-    removeFile(temporary);
+  std::string png, error;
+  if (!encodePng(program.machine.frame, png, error) || !program.machine.files.replace(name, png))
     program.console.printAt(21, 12, "CANNOT WRITE THE SWEEP PICTURE");
-  }
 }
 
 }  // namespace talvor

@@ -6,6 +6,7 @@
 
 #include "channels/channel_file_parser.h"
 #include "channels/channel_lines.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "scan/ab_special.h"
 #include "scan/channel_list_lines.h"
@@ -258,7 +259,8 @@ TEST(WorkFile, IsRemovedHoweverTheScanEnds) {
   const std::string name = "WORKFILE.TEST";
   ASSERT_TRUE(replaceFile(name, "left from before"));
   try {
-    WorkFile work(name, 4);
+    Disk disk;
+    WorkFile work(disk, name, 4);
     EXPECT_EQ(fileSize(name), -1);
     ASSERT_TRUE(work.write("AAAABBBBCC"));
     ASSERT_TRUE(work.open());

@@ -14,11 +14,13 @@
 
 #include "core/startup.h"
 #include "core/talvor.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/serial_trace.h"
 #include "state/program.h"
 #include "text/file_items.h"
+#include "tools/faulty_disk.h"
 #include "tools/screen_text.h"
 #include "tools/virtual_machine.h"
 
@@ -89,7 +91,11 @@ std::optional<std::string> namedKey(const std::string& name) {
 class Runner {
  public:
   Runner(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options)
-      : script_(script), out_(out), err_(err), options_(options) {}
+      : script_(script), out_(out), err_(err), options_(options) {
+    faultyDisk_.setSpendTime([this](double seconds) {
+      if (machine_) machine_->pass(seconds);
+    });
+  }
 
   int run() {
     try {
@@ -131,6 +137,7 @@ class Runner {
       return;
     }
     if (command == "radio") return radioCommand(rest, line);
+    if (command == "disk") return diskCommand(rest, line);
     if (command == "file") {
       if (rest.empty()) notUnderstood(line);
       return printFile(rest);
@@ -184,6 +191,21 @@ class Runner {
     }
   }
 
+  // "full on|off", "readonly on|off", "slow MS": faults of the disk the program writes to.
+  void diskCommand(const std::string& rest, const std::string& line) {
+    std::istringstream words(rest);
+    std::string what, a, extra;
+    words >> what >> a >> extra;
+    if (!extra.empty()) notUnderstood(line);
+    if ((what == "full" || what == "readonly") && (a == "on" || a == "off")) {
+      what == "full" ? faultyDisk_.setFull(a == "on") : faultyDisk_.setReadOnly(a == "on");
+    } else if (const auto ms = parseWhole(a, 0, 60000); what == "slow" && ms) {
+      faultyDisk_.setSlow(*ms / 1000.0);
+    } else {
+      notUnderstood(line);
+    }
+  }
+
   void radioCommand(const std::string& rest, const std::string& line) {
     std::istringstream words(rest);
     std::string what, a, b, extra;
@@ -233,7 +255,7 @@ class Runner {
     radio_ = std::make_unique<sim::Receiver>(model_, startTimeOfDay_);
     for (const auto& change : radioSetup_) change(*radio_);
     radioSetup_.clear();
-    machine_ = std::make_unique<VirtualMachine>(*radio_, startTimeOfDay_);
+    machine_ = std::make_unique<VirtualMachine>(*radio_, startTimeOfDay_, &faultyDisk_);
     machine_->setOnBlocked([this] { onBlocked(); });
     pendingLine_ = firstLine ? *firstLine : "";
     program_ = Program::Running;
@@ -247,9 +269,9 @@ class Runner {
         throw ScriptStop{2};
       }
     }
-    Machine traced{machine.clock,  machine.keyboard,   trace ? *trace : machine.serial,
-                   machine.frame,  machine.screenHost, machine.shell,
-                   machine.network};
+    Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
+                   machine.frame, machine.screenHost, machine.shell,
+                   machine.files, machine.network};
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
@@ -398,7 +420,7 @@ class Runner {
 
   void printFile(const std::string& name) {
     std::string contents;
-    if (!readFile(name, contents)) return;
+    if (!disk_.read(name, contents, FileStore::kReadLimit)) return;
     for (const std::string& line : splitLines(contents)) out_ << line << "\n";
   }
 
@@ -411,6 +433,9 @@ class Runner {
   sim::Model model_ = sim::Model::R8B;
   std::unique_ptr<sim::Receiver> radio_;
   std::vector<std::function<void(sim::Receiver&)>> radioSetup_;
+  // The program's files are the folder's own; the script reads them as they are.
+  Disk disk_;
+  FaultyDisk faultyDisk_{disk_};
   std::unique_ptr<VirtualMachine> machine_;
   Program program_ = Program::NotStarted;
   std::string pendingLine_;

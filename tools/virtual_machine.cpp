@@ -9,11 +9,11 @@
 
 namespace talvor::runner {
 
-VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
-    : radio_(radio), timeOfDayAtZero_(startTimeOfDay) {}
+VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay, FileStore* files)
+    : radio_(radio), files_(files ? *files : disk_), timeOfDayAtZero_(startTimeOfDay) {}
 
 Machine VirtualMachine::machine() {
-  return Machine{*this, *this, *this, frame_, *this, *this, &network_};
+  return Machine{*this, *this, *this, frame_, *this, *this, files_, &network_};
 }
 
 double VirtualMachine::timeOfDay() {
@@ -44,6 +44,20 @@ void VirtualMachine::wait(double seconds) {
     if (next > deadline_) {
       advanceTo(deadline_);
       if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+      if (onBlocked_) onBlocked_();
+      continue;
+    }
+    advanceTo(next);
+  }
+}
+
+void VirtualMachine::pass(double seconds) {
+  const double target = waitTarget(now_, seconds);
+  while (now_ < target) {
+    network_.service();
+    const double next = std::min(target, nextEvent());
+    if (next > deadline_) {
+      advanceTo(deadline_);
       if (onBlocked_) onBlocked_();
       continue;
     }
