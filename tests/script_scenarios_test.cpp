@@ -1,6 +1,7 @@
 // Every scenario script under tests/scripts runs through the scripted runner in a directory
-// of its own. NAME.script may come with NAME.files/ (copied into the directory first) and
-// NAME.out (the exact output expected); otherwise its expect lines decide.
+// of its own. NAME.script may come with NAME.files/ (copied into the directory first),
+// NAME.out (the exact output expected; otherwise its expect lines decide) and NAME.kept (the
+// names of files of NAME.files/ that must be left byte for byte as they were).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +41,13 @@ TEST_P(ScenarioScript, RunsToItsEnd) {
   golden.replace_extension(".out");
   if (fs::exists(golden)) {
     EXPECT_EQ(result.out, readAll(golden));
+  }
+  fs::path kept = script;
+  kept.replace_extension(".kept");
+  std::istringstream names(fs::exists(kept) ? readAll(kept) : "");
+  for (std::string name; std::getline(names, name);) {
+    ASSERT_TRUE(files.count(name)) << name << " is not among the script's files";
+    EXPECT_EQ(fileIn(result, name), files[name]) << name << " was changed";
   }
 }
 

@@ -157,6 +157,19 @@ TEST_F(SweepRecordTest, EverySweepIsAppendedAndEverySeriesPictured) {
   EXPECT_EQ(pictures, 2);
 }
 
+TEST_F(SweepRecordTest, AFullDiskKeepsTheRecordWholeAndSaysSo) {
+  const std::string earlier =
+      "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T11:00:00Z,7000000,0,1.00,-48.0\n";
+  std::ofstream(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary) << earlier;
+  ASSERT_EQ(
+      run("disk full on\n" + formFor("M") + "run 25\nexpect 21 CANNOT WRITE THE SWEEP\n", "sweeps"),
+      0)
+      << out_;
+  std::ifstream in(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sweeps"), {}), 1);
+}
+
 TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {
   ASSERT_EQ(run(formFor("M") + "run 25\n", ""), 0) << out_;
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
