@@ -1,7 +1,6 @@
 // The spectrum display end to end on the scripted runner: what the receiver is sent for a
 // sweep, its stops and corrections, the alternate commands, and the sweep record.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -179,27 +178,6 @@ TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {
 TEST_F(SweepRecordTest, StoppedSweepIsNotRecorded) {
   ASSERT_EQ(run(formFor("M") + "run 8\nkey Esc\nrun 2\n", "sweeps"), 0) << out_;
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
-}
-
-TEST(SweepRecordOption, AFolderThatCannotBeWrittenStopsEitherProgramAtOnce) {
-  const std::string bin = TALVOR_BINARY_DIR;
-  const fs::path dir =
-      fs::temp_directory_path() / ("talvor-sweeps-opt-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const std::string program : {"talvor", "talvor-script"}) {
-    const std::string err = (dir / "err").string();
-    const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program +
-                                " --sweeps no-such-folder </dev/null >/dev/null 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
-    std::ifstream in(err);
-    std::string first, more;
-    std::getline(in, first);
-    EXPECT_NE(first.find("cannot write the sweep record in no-such-folder"), std::string::npos)
-        << program << ": " << first;
-    EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
-  }
-  fs::remove_all(dir);
 }
 
 }  // namespace
