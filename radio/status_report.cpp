@@ -77,15 +77,13 @@ std::string reportCharacters(const std::string& report, std::size_t from, std::s
   return text;
 }
 
-void decodeReport(Program& program) {
-  StatusReport& report = program.report;
-  RadioState& radio = program.radio;
+void decodeReport(const StatusDecodeTable& table, StatusReport& report, RadioState& radio) {
   std::string& window = report.window;
   // Texts of a digit that matches no row stay empty for this report.
   report.notchText.clear();
   report.syncText.clear();
   report.scanText.clear();
-  decodeDigits(program.decodeTable, window, radio, report);
+  decodeDigits(table, window, radio, report);
   decodeMode(window, radio.mode);
   report.memoryIndicator = characterAt(window, 1) == '*' ? "MEM" : "   ";
   if (radio.units == "K" && characterAt(window, 13) == ' ' && characterAt(window, 14) == '0') {

@@ -1,5 +1,6 @@
 #include "screen/status_refresh.h"
 
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/link_notices.h"
 #include "screen/status_frame.h"
@@ -91,8 +92,7 @@ void REPRT(Program& program) {
   if (program.link.dataWaiting()) program.link.GETDATA(report.window, report.lastByteTime);
   if (!isValidReport(report.window)) {
     report.valid = false;
-    program.link.sendCommand("RA");
-    program.link.SSLEEP(kQuerySettle);
+    requestReport(program.link);
     return;
   }
   if (program.display.clearFirst == 1) program.console.clearScreen();
@@ -100,7 +100,7 @@ void REPRT(Program& program) {
 }
 
 void DISPR8A(Program& program) {
-  decodeReport(program);
+  decodeReport(program.decodeTable, program.report, program.radio);
   drawStatusDisplay(program);
 }
 
