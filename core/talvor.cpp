@@ -6,6 +6,7 @@
 #include "core/network_control.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
+#include "radio/receiver_commands.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
 
@@ -27,7 +28,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     // Closing the window or a stop signal ends the program as END does, without the closing
     // pause; also while the options summary is still up.
     if (stop.windowClosed && program.loop.receiverScanning && program.link.isOpen()) {
-      program.link.sendCommand("SCF");
+      stopScan(program.link);
       program.link.SSLEEP(kSettingSettle);
     }
     program.link.closeLink();
