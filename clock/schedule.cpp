@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/clock_display.h"
 #include "screen/line_editor.h"
@@ -101,14 +102,8 @@ void showUnlessShown(Console& console, int row, int column, const std::string& t
   }
 }
 
-void sendSettled(Program& program, const std::string& code) {
-  program.link.sendCommand(code);
-  program.link.SSLEEP(kQuerySettle);
-}
-
 void powerOn(Program& program) {
-  sendSettled(program, "PO");
-  sendSettled(program, "PO");
+  talvor::powerOn(program.link);
 }
 
 // The message on row 21 follows the last attempt to hear from the receiver.
@@ -169,7 +164,7 @@ void startEntry(Program& program, ScheduleRun& run) {
   console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
   console.printAt(25, 1, " CURRENT>");
   console.printAt(26, 1, " CURRENT>");
-  if (contains(run.entry.startField, "TO")) sendSettled(program, "TO");
+  if (contains(run.entry.startField, "TO")) setTapeRelay(program.link, true);
 
   console.blankRow(kMessageRow);
   run.silent = false;
@@ -193,9 +188,9 @@ void endEntry(Program& program, ScheduleRun& run) {
   run.active = 0;
   // Shown afresh even when the list has one entry and it stays current.
   run.loaded = 0;
-  if (contains(run.entry.endField, "TF")) sendSettled(program, "TF");
+  if (contains(run.entry.endField, "TF")) setTapeRelay(program.link, false);
   if (contains(run.entry.endField, "RF")) {
-    sendSettled(program, "PF");
+    powerOff(program.link, kQuerySettle);
     program.console.CLR919();
     run.powered = 0;
   }
@@ -245,7 +240,7 @@ void switchPower(Program& program, ScheduleRun& run) {
     run.powered = 1;
     refreshStatus(program, run);
   } else if (!run.active) {
-    sendSettled(program, "PF");
+    powerOff(program.link, kQuerySettle);
     program.console.CLR919();
     run.powered = 0;
   }
