@@ -3,6 +3,7 @@
 #include "channels/backup.h"
 #include "channels/channel_number.h"
 #include "channels/memory_commands.h"
+#include "radio/receiver_commands.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
@@ -103,8 +104,7 @@ void nameSearch(Program& program, const std::string& commandText) {
       }
       const NamedChannel& named = file.channels[file.next++];
       if (upperCased(named.name).find(searchText) == std::string::npos) continue;
-      program.link.sendCommand("C" + named.channel);
-      program.link.SSLEEP(kSettingSettle);
+      recallChannel(program.link, named.channel);
       console.blankRow(22);
       refreshDisplay(program);
       break;

@@ -6,6 +6,7 @@
 
 #include "channels/channel_lines.h"
 #include "platform/files.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/line_editor.h"
 #include "text/file_items.h"
@@ -215,8 +216,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first)) + "- " +
                                          outputName + " NOT WRITTEN");
-    link.sendCommand("BR" + lowerText + "," + upperText);
-    link.DEEPSLP(kSlowSettle);
+    requestMemoryBlock(link, lowerText, upperText);
     const std::vector<std::string> records = collectReply(link);
     // Every block lies in the memory, so a silent one is a receiver lost during the read: a
     // file with the channels up to there in place of the last backup would lose the rest.

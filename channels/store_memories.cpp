@@ -4,6 +4,7 @@
 #include "channels/channel_sort.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
+#include "radio/receiver_commands.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
@@ -20,30 +21,23 @@ constexpr std::size_t kNameLength = 7;
 constexpr int kFirstWorkingColumn = 12;
 constexpr int kLastWorkingColumn = 17;
 
-void sendByte(SerialLink& link, char byte, double gap) {
-  link.sendRaw(std::string(1, byte));
-  link.SSLEEP(gap);
-}
-
 // The channel's setting bytes and name; "BS" and its first channel first when not yet sent.
 void storeChannel(Program& program, const ChannelRecord& channel, bool& storeStarted, double gap) {
   SerialLink& link = program.link;
   if (!storeStarted) {
     storeStarted = true;
-    link.sendCommand("BS" + channel.channelText);
-    link.SSLEEP(kQuerySettle);
+    beginBlockStore(link, channel.channelText);
   }
-  for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
+  for (int byte : R8CNVERT(channel).bytes) sendStoreByte(link, static_cast<char>(byte), gap);
   const std::string name = upperCased(withoutControlBytes(channel.nameText).substr(0, kNameLength));
   // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
   // shift every later channel of the store.
-  for (char c : name) sendByte(link, c == kPassedOver ? ' ' : c, gap);
-  if (name.size() < kNameLength) sendByte(link, kPassedOver, gap);
+  for (char c : name) sendStoreByte(link, c == kPassedOver ? ' ' : c, gap);
+  if (name.size() < kNameLength) sendStoreByte(link, kPassedOver, gap);
 }
 
 void endStore(Program& program) {
-  program.link.sendCommand("}");
-  program.link.SSLEEP(kQuerySettle);
+  endBlockStore(program.link);
 }
 
 // The "WORKING" column `passes` passes after `column`: 12 to 17, then 12 again.
@@ -80,7 +74,7 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
     const int number = roundToInt(textToNumber(channel.channelText));
     if (storeStarted) {
       for (int passed = previous + 1; passed < number; ++passed)
-        sendByte(program.link, kPassedOver, kFileByteGap);
+        sendStoreByte(program.link, kPassedOver, kFileByteGap);
     }
     storeChannel(program, channel, storeStarted, kFileByteGap);
     previous = number;
