@@ -4,6 +4,7 @@
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "scan/scan_routines.h"
 #include "scan/scan_waits.h"
@@ -70,10 +71,7 @@ class ABSweep {
  private:
   bool meterEachStep() const { return s_.delay >= kMeterDelay; }
 
-  void sendUnits() {
-    program_.link.sendCommand(units_ == "K" ? "SK" : "SM");
-    program_.link.SSLEEP(kSettingSettle);
-  }
+  void sendUnits() { setUnits(program_.link, units_, kSettingSettle); }
 
   void tune() {
     const DisplayState& d = program_.display;
