@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_data_form.h"
 #include "spectrum/grid.h"
 #include "spectrum/status_lines.h"
@@ -192,9 +193,8 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
   }
 
   if (state.setUp == 0) console.clearScreen();
-  program.link.sendCommand(units == "K" ? "SK" : "SM");
+  setUnits(program.link, units, kQuerySettle);
   state.unitsLabel = units == "K" ? "k" : "M";
-  program.link.SSLEEP(kQuerySettle);
   const bool changed = units != before.units ||
                        (before.lower != 0 && scan.lowerLimit != before.lower) ||
                        (before.upper != 0 && scan.upperLimit != before.upper);

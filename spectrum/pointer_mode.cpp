@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "screen/clock_display.h"
 #include "spectrum/alternate_commands.h"
@@ -142,8 +143,7 @@ class PointerMode {
     const auto setLimit = [&](float frequency, const char* command) {
       FRQABOUT(program_, numberToText(frequency), units(), state_.unitsLabel, 0, 0, 0);
       link.SSLEEP(kQuerySettle);
-      link.sendCommand(command);
-      link.SSLEEP(kQuerySettle);
+      setScanLimit(link, command);
     };
     setLimit(lower(), "SA");
     setLimit(upper(), "SB");

@@ -1,5 +1,6 @@
 #include "spectrum/spectrum.h"
 
+#include "radio/receiver_commands.h"
 #include "screen/link_notices.h"
 #include "screen/status_display.h"
 #include "spectrum/form.h"
@@ -65,7 +66,7 @@ void SPECTRUM(Program& program) {
         break;
       case SpectrumStep::Leave:
         // The status screen's refresh follows: no sweep may still be running.
-        program.link.sendCommand("SCF");
+        stopScan(program.link);
         return;
     }
   }
@@ -73,7 +74,7 @@ void SPECTRUM(Program& program) {
 
 void spectrumCommand(Program& program) {
   program.console.clearScreen();
-  program.link.sendCommand("OO");
+  reportChanges(program.link);
   program.link.DEEPSLP(kQuerySettle);
   SPECTRUM(program);
   redrawStatusScreen(program);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "spectrum/grid.h"
 #include "spectrum/plot.h"
@@ -62,8 +63,7 @@ void setLimit(Program& program, SpectrumState& state, const std::string& text,
               const std::string& limitCommand) {
   tuneQuietly(program, state, text);
   program.link.SSLEEP(kQuerySettle);
-  program.link.sendCommand(limitCommand);
-  program.link.SSLEEP(kQuerySettle);
+  setScanLimit(program.link, limitCommand);
 }
 
 std::string resolutionCommand(int index) {
@@ -116,11 +116,11 @@ SweepEnd sweepBand(Program& program, SpectrumState& state) {
     if (isEscape(program.console.pollKey())) return SweepEnd::Stopped;
     state.samples.clear();
     link.flushInput();
-    link.sendCommand("SCO");
+    startScan(link);
     const Collected collected =
         collectLines(program, state.samples, static_cast<std::size_t>(state.pointCount), kNever,
                      kSampleSilenceLimit, true);
-    link.sendCommand("SCF");
+    stopScan(link);
     if (collected == Collected::Escape) return SweepEnd::Stopped;
     if (collected != Collected::Full) return SweepEnd::NoData;
     link.DEEPSLP(kQuerySettle);
@@ -197,11 +197,10 @@ void SCINC(Program& program, SpectrumState& state) {
   SETSCAN(program);
   link.flushInput();
   link.DEEPSLP(kQuerySettle);
-  link.sendCommand("SCO");
-  link.sendCommand("U");
+  startScanStepUp(link);
   std::vector<std::string> lines;
   collectLines(program, lines, 4, begun + kMeasureWindow, kNever, false);
-  link.sendCommand("SCF");
+  stopScan(link);
   link.DEEPSLP(kQuerySettle);
   // The frequency is the first 9 characters: the level's hexadecimal digits after it would
   // join its decimals, and an "E" would read as an exponent.
@@ -247,17 +246,13 @@ void INCRMENT(int resolutionIndex, const std::string& units, float upper, float 
 bool resolutionCheck(Program& program, SpectrumState& state) {
   SerialLink& link = program.link;
   for (int attempt = 1; attempt <= kResolutionAttempts; ++attempt) {
-    link.sendCommand("RF");
-    link.SSLEEP(kQuerySettle);
+    requestScanFrequency(link);
     SCINC(program, state);
     if (state.step == 0) continue;
     if (!state.corrected && state.resolutionIndex != state.wantedIndex) {
       link.flushInput();
-      link.sendCommand("SCO");
-      link.sendCommand(resolutionCommand(state.wantedIndex));
-      link.DEEPSLP(kQuerySettle);
-      link.sendCommand("SCF");
-      link.DEEPSLP(kQuerySettle);
+      startScan(link);
+      setScanResolution(link, resolutionCommand(state.wantedIndex), kQuerySettle, kQuerySettle);
       continue;
     }
     state.corrected = true;
@@ -283,7 +278,7 @@ void scanSeries(Program& program, SpectrumState& state) {
     state.start = program.scan.lowerLimit;
     INCRMENT(state.resolutionIndex, program.radio.units, program.scan.upperLimit, state.start,
              state.pointStep, state.broadcastStep, state.pointCount);
-    link.sendCommand("RSSF");
+    requestLevelStream(link);
     link.SSLEEP(kQuerySettle);
     prepareScreen(program, state);
     state.lastPoint = PlotPoint{};
