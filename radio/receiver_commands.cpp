@@ -1,5 +1,7 @@
 #include "radio/receiver_commands.h"
 
+#include "radio/status_report.h"
+
 namespace talvor {
 
 namespace {
@@ -36,6 +38,19 @@ std::string relayQuery(SerialLink& link, const std::string& code) {
 std::string relayListQuery(SerialLink& link, const std::string& code) {
   sendSettled(link, code, kQuerySettle);
   return link.readWholeBuffer();
+}
+
+bool takeReport(SerialLink& link, const StatusDecodeTable& table, StatusReport& report,
+                RadioState& radio) {
+  report.valid = true;
+  if (link.dataWaiting()) link.GETDATA(report.window, report.lastByteTime);
+  if (!isValidReport(report.window)) {
+    report.valid = false;
+    requestReport(link);
+    return false;
+  }
+  decodeReport(table, report, radio);
+  return true;
 }
 
 void requestReport(SerialLink& link) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "link/serial_link.h"
+#include "state/radio_state.h"
 
 namespace talvor {
 
@@ -22,6 +23,10 @@ std::string relayQuery(SerialLink& link, const std::string& code);
 // The reply to a query that may run past the report window: every byte that came.
 std::string relayListQuery(SerialLink& link, const std::string& code);
 
+// The status report waiting in the link, decoded into the report and the radio state; when
+// none is there whole, it is asked for again and false returned (`report.valid` says which).
+bool takeReport(SerialLink& link, const StatusDecodeTable& table, StatusReport& report,
+                RadioState& radio);
 // The status report ("RA"), and the signal level alone ("RSS"), asked for and settled.
 void requestReport(SerialLink& link);
 void requestReportAtOnce(SerialLink& link);

@@ -90,6 +90,8 @@ void decodeReport(const StatusDecodeTable& table, StatusReport& report, RadioSta
     window[13] = ' ';
   }
   radio.channelText = reportCharacters(window, 2, 3);
+  report.frequencyText = reportCharacters(window, 13, 8);
+  report.nameText = reportCharacters(window, 26, 7);
   radio.syncState = report.syncText == "SYNC" ? "ON" : "OFF";
   radio.notchState = report.notchText == "NOTCH" ? "ON" : "OFF";
 }

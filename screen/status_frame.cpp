@@ -42,8 +42,8 @@ void drawStatusDisplay(Program& program) {
     return;
   }
   const std::string unitLetter = radio.units == "K" ? "k" : radio.units;
-  console.printAt(12, 21, reportCharacters(window, 13, 8) + " " + unitLetter + "Hz");
-  if (!scanOwnsRows) console.printAt(13, 21, reportCharacters(window, 26, 7));
+  console.printAt(12, 21, report.frequencyText + " " + unitLetter + "Hz");
+  if (!scanOwnsRows) console.printAt(13, 21, report.nameText);
   console.printAt(14, 21, report.memoryIndicator);
   console.printAt(14, 25, radio.channelText);
 }

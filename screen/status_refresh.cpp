@@ -87,16 +87,9 @@ bool REFRESH(Program& program) {
 }
 
 void REPRT(Program& program) {
-  StatusReport& report = program.report;
-  report.valid = true;
-  if (program.link.dataWaiting()) program.link.GETDATA(report.window, report.lastByteTime);
-  if (!isValidReport(report.window)) {
-    report.valid = false;
-    requestReport(program.link);
-    return;
-  }
+  if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
   if (program.display.clearFirst == 1) program.console.clearScreen();
-  DISPR8A(program);
+  drawStatusDisplay(program);
 }
 
 void DISPR8A(Program& program) {

@@ -35,6 +35,9 @@ struct StatusReport {
   std::string syncText;
   std::string scanText;
   std::string memoryIndicator = "   ";
+  // The frequency (characters 13-20) and the channel name (26-32) as the report gives them.
+  std::string frequencyText;
+  std::string nameText;
   // The raw signal of the last S-meter reading (0-255).
   int lastRawSignal = 0;
   // Seconds after which a refresh gives up by itself, as an unattended mode needs; 0: it asks
