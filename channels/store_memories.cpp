@@ -122,7 +122,7 @@ void loadChannelFile(Program& program, bool& storeStarted) {
 }  // namespace
 
 void BSMEM(Program& program, bool& storeStarted) {
-  if (program.loop.channelFormFlag == 1) {
+  if (program.loop.channelFormFlag) {
     storeSingleChannel(program, storeStarted);
   } else {
     loadChannelFile(program, storeStarted);

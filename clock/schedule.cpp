@@ -34,11 +34,11 @@ constexpr int kMessageColumn = 12;
 struct ScheduleRun {
   std::string fileName;
   int count = 0;
-  int current = 1;  // the entry waited for or running
-  int loaded = 0;   // the entry last read and shown
-  int active = 0;   // 1 while the current entry's window runs
-  int powered = 1;  // 1 while the receiver is taken to be on
-  int start = 0;    // the current entry's window, UTC as HH * 100 + MM
+  int current = 1;      // the entry waited for or running
+  int loaded = 0;       // the entry last read and shown
+  bool active = false;  // while the current entry's window runs
+  bool powered = true;  // while the receiver is taken to be on
+  int start = 0;        // the current entry's window, UTC as HH * 100 + MM
   int end = 0;
   ScheduleRecord entry;
   std::string frequencyText;  // the entry's frequency in its own units
@@ -75,7 +75,7 @@ class RunGuard {
  private:
   Program& program_;
   double giveUpAfter_;
-  int scanDisplay_;
+  bool scanDisplay_;
 };
 
 std::string nameField(const std::string& name) {
@@ -158,8 +158,8 @@ void loadEntry(Program& program, ScheduleRun& run) {
 
 void startEntry(Program& program, ScheduleRun& run) {
   Console& console = program.console;
-  run.active = 1;
-  run.powered = 1;
+  run.active = true;
+  run.powered = true;
   powerOn(program);
   console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
   console.printAt(25, 1, " CURRENT>");
@@ -172,7 +172,7 @@ void startEntry(Program& program, ScheduleRun& run) {
   const ChannelRecord& setting = run.entry.setting;
   setWorkingChannel(program, setting);
   QOUT(program, kSettingSettle, setting);
-  program.display.scanDisplay = 1;
+  program.display.scanDisplay = true;
   const bool answered = REFRESH(program);
   noteAnswer(program, run, answered);
   console.printAt(kNameRow, kNameColumn, nameField(setting.nameText));
@@ -185,14 +185,14 @@ void startEntry(Program& program, ScheduleRun& run) {
 
 void endEntry(Program& program, ScheduleRun& run) {
   ++run.current;
-  run.active = 0;
+  run.active = false;
   // Shown afresh even when the list has one entry and it stays current.
   run.loaded = 0;
   if (contains(run.entry.endField, "TF")) setTapeRelay(program.link, false);
   if (contains(run.entry.endField, "RF")) {
     powerOff(program.link, kQuerySettle);
     program.console.CLR919();
-    run.powered = 0;
+    run.powered = false;
   }
 }
 
@@ -237,12 +237,12 @@ bool windowClosed(int start, int end, int now) {
 void switchPower(Program& program, ScheduleRun& run) {
   if (!run.powered) {
     powerOn(program);
-    run.powered = 1;
+    run.powered = true;
     refreshStatus(program, run);
   } else if (!run.active) {
     powerOff(program.link, kQuerySettle);
     program.console.CLR919();
-    run.powered = 0;
+    run.powered = false;
   }
 }
 
@@ -265,12 +265,12 @@ void runEntries(Program& program, ScheduleRun& run) {
     if (key.size() == 2) console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
     if (keys::isExtended(key, keys::kUp) && run.current >= 2) {
       --run.current;
-      run.active = 0;
+      run.active = false;
       continue;
     }
     if (keys::isExtended(key, keys::kDown) && run.current <= run.count - 1) {
       ++run.current;
-      run.active = 0;
+      run.active = false;
       continue;
     }
     if (key == " ") switchPower(program, run);
@@ -279,7 +279,7 @@ void runEntries(Program& program, ScheduleRun& run) {
     showClocks(program, run);
     // An entry whose commands went nowhere is set again once the device is back.
     if (run.active && run.setWhileGone && !program.link.disconnected()) {
-      run.active = 0;
+      run.active = false;
       run.setWhileGone = false;
     }
     if (!run.active && windowOpen(run.start, run.end, run.now)) {

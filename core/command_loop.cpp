@@ -13,9 +13,8 @@ namespace {
 // The values other commands set while one command runs start afresh for the next.
 void resetPerCommandValues(Program& program) {
   program.loop.backupFlag = "NO";
-  program.loop.channelFormFlag = 0;
-  program.loop.scanSettle = 0;
-  program.display.clearFirst = 0;
+  program.loop.channelFormFlag = false;
+  program.display.clearFirst = false;
 }
 
 }  // namespace

@@ -132,11 +132,11 @@ class ABSweep {
   void dwellRefresh() {
     DisplayState& d = program_.display;
     if (clock_.elapsed() - lastRefresh_ < d.refreshPeriod) return;
-    const int before = d.scanDisplay;
-    d.scanDisplay = 1;
+    const bool before = d.scanDisplay;
+    d.scanDisplay = true;
     if (REFRESH(program_) && meterEachStep()) SUNITS(program_, program_.report.window, "RSS");
     d.scanDisplay = before;
-    d.clearFirst = 0;
+    d.clearFirst = false;
     lastRefresh_ = clock_.elapsed();
   }
 

@@ -148,9 +148,9 @@ void drawListScanLine(Program& program, const ListScanAnswers& a) {
 void changeListScanDelay(Program& program, const ListScanFormTexts& texts, const char* prompt,
                          ListScanAnswers& a) {
   Console& console = program.console;
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   float value = 0;
   for (;;) {
     console.blankRow(20);

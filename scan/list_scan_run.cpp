@@ -78,17 +78,17 @@ void openListScanScreen(Program& program) {
   program.console.blankRow(20);
   program.console.blankRow(21);
   program.console.CLR22END();
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   REFRESH(program);
   scanDisplay = before;
 }
 
 std::string askWithScanDisplay(Program& program, const std::string& prompt) {
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   std::string answer = INNER(program, prompt, 22, 12);
   scanDisplay = before;
   return answer;

@@ -17,7 +17,7 @@ void drawStatusDisplay(Program& program) {
   const RadioState& radio = program.radio;
   const StatusReport& report = program.report;
   const std::string& window = report.window;
-  const bool scanOwnsRows = program.display.scanDisplay != 0;
+  const bool scanOwnsRows = program.display.scanDisplay;
 
   drawStatusFrame(console);
   console.printAt(17, 42, "NB " + radio.noiseBlanker);

@@ -16,7 +16,7 @@ void abandonRefresh(Program& program) {
   StatusReport& report = program.report;
   report.window = report.lastValidWindow;
   report.valid = false;
-  if (program.display.clearFirst != 1) return;
+  if (!program.display.clearFirst) return;
   program.console.clearScreen();
   if (isValidReport(report.window)) {
     DISPR8A(program);
@@ -56,7 +56,7 @@ bool REFRESH(Program& program) {
     // A device that has gone cannot answer: the display keeps its last values at once, and
     // the prompt stays usable until the device is back.
     if (program.link.disconnected()) {
-      const bool wiped = messageShown || program.display.clearFirst == 1;
+      const bool wiped = messageShown || program.display.clearFirst;
       if (messageShown) blankMessage();
       abandonRefresh(program);
       if (wiped) showLinkLost(program);
@@ -88,7 +88,7 @@ bool REFRESH(Program& program) {
 
 void REPRT(Program& program) {
   if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
-  if (program.display.clearFirst == 1) program.console.clearScreen();
+  if (program.display.clearFirst) program.console.clearScreen();
   drawStatusDisplay(program);
 }
 

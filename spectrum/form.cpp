@@ -192,24 +192,24 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     break;
   }
 
-  if (state.setUp == 0) console.clearScreen();
+  if (!state.setUp) console.clearScreen();
   setUnits(program.link, units, kQuerySettle);
   state.unitsLabel = units == "K" ? "k" : "M";
   const bool changed = units != before.units ||
                        (before.lower != 0 && scan.lowerLimit != before.lower) ||
                        (before.upper != 0 && scan.upperLimit != before.upper);
-  if (state.setUp == 0) {
+  if (!state.setUp) {
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
   } else if (changed) {
     console.clearScreen();
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
-    state.keepPlot = 0;
-    state.keyHelp = 1;
+    state.keepPlot = false;
+    state.keyHelp = true;
   } else {
-    state.keepPlot = 1;
-    state.keyHelp = 0;
+    state.keepPlot = true;
+    state.keyHelp = false;
   }
-  state.gridDrawn = 1;
+  state.gridDrawn = true;
   if (scans > 1) {
     state.lastCommand = "N";
     state.scansWanted = scans;
@@ -219,7 +219,7 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     PRNTSLST(program, state);
     REFSPC(program, state, 1);
     RADXER(state.currentFrequency, state.pointerFrequency, scan.lowerLimit, scan.upperLimit);
-  } else if (state.setUp == 0) {
+  } else if (!state.setUp) {
     console.CLR22END();
   }
   console.blankRow(21);

@@ -77,9 +77,9 @@ class PointerMode {
   }
 
   void restartMarks() {
-    state_.keepPlot = 0;
-    state_.gridDrawn = 0;
-    state_.keyHelp = 0;
+    state_.keepPlot = false;
+    state_.gridDrawn = false;
+    state_.keyHelp = false;
     const double now = clock_.elapsed();
     state_.quietMark = now;
     state_.refreshMark = now;
@@ -306,7 +306,7 @@ class PointerMode {
         PRNTSLST(program_, state_);
         REFSPC(program_, state_, 0);
         RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
-        state_.keyHelp = 1;
+        state_.keyHelp = true;
         return SpectrumStep::Series;
       }
       case 'O':

@@ -32,9 +32,9 @@ SpectrumStep formStep(Program& program, SpectrumState& state) {
   state.scansWanted = 0;
   state.scanCounter = 0;
   if (SPCDATA(program, state) == "Q")
-    return state.setUp == 0 ? SpectrumStep::Leave : SpectrumStep::PointerMode;
-  state.setUp = 1;
-  if (state.keepPlot == 0) {
+    return !state.setUp ? SpectrumStep::Leave : SpectrumStep::PointerMode;
+  state.setUp = true;
+  if (!state.keepPlot) {
     state.traceColour = kFirstTraceColour;
     state.pointerFrequency = program.scan.lowerLimit;
   }

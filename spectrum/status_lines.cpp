@@ -80,7 +80,7 @@ bool REFSPC(Program& program, SpectrumState& state, int follow) {
   DISPSPEC(program, state);
   report.lastValidWindow = report.window;
   if (state.currentFrequency != before && follow == 1) {
-    state.pointerDrawn = 1;
+    state.pointerDrawn = true;
     POINTER(program, state, 0, "F", state.currentFrequency, 22, 12);
   }
   requestLevelStream(link);

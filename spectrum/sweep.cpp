@@ -79,15 +79,15 @@ void prepareScreen(Program& program, SpectrumState& state) {
     if (state.scansWanted == 0) {
       if (state.lastCommand == "D") {
         console.CLR22END();
-        if (state.keepPlot == 1) DELCOL(state.traceColour);
+        if (state.keepPlot) DELCOL(state.traceColour);
       }
-      if (state.gridDrawn != 1)
+      if (!state.gridDrawn)
         VERTLINS(program, program.scan.upperLimit, program.scan.lowerLimit, program.radio.units,
                  state.unitsLabel);
       writeSlewLabels(console);
       PRNTSLST(program, state);
       REFSPC(program, state, 0);
-    } else if (firstOfSeries && state.keepPlot == 1) {
+    } else if (firstOfSeries && state.keepPlot) {
       DELCOL(state.traceColour);
     }
   }
@@ -97,7 +97,7 @@ void prepareScreen(Program& program, SpectrumState& state) {
   console.printAt(23, 1, std::string(10, ' '));
   console.printAt(23, 13, std::string(7, ' '));
   console.printAt(24, 1, std::string(10, ' '));
-  if (state.keyHelp == 0) console.CLR2628();
+  if (!state.keyHelp) console.CLR2628();
   console.printAt(26, 1,
                   "         <ESC> TO STOP SCAN " + numberToText(std::max(state.scanCounter, 1)) +
                       " OF " + numberToText(std::max(state.scansWanted, 1)));
@@ -285,7 +285,7 @@ void scanSeries(Program& program, SpectrumState& state) {
     const SweepEnd end = sweepBand(program, state);
     if (end == SweepEnd::NoData) waitForEscape(program, kNoScanDataMessage);
     if (end != SweepEnd::Complete) break;
-    state.pointerDrawn = 0;
+    state.pointerDrawn = false;
     swept = true;
     recordSweep(program, state);
     if (state.scansWanted > state.scanCounter &&
