@@ -40,7 +40,8 @@ void resolvePort(RuntimeOptions& options) {
 // <hh>, so that the file cannot send control sequences to the terminal.
 std::string shownItem(const std::string& item) {
   std::string shown;
-  for (unsigned char c : item) {
+  for (const char byte : item) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 32 || c > 126) {
       static const char kHex[] = "0123456789abcdef";
       shown += '<';

@@ -9,10 +9,10 @@ namespace talvor {
 
 namespace {
 std::vector<std::uint8_t> rgbPixels(const Framebuffer& frame) {
-  constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kPixels) * 3);
+  constexpr std::size_t kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
+  std::vector<std::uint8_t> rgb(kPixels * 3);
   const std::uint8_t* indices = frame.pixels();
-  for (int i = 0; i < kPixels; ++i) {
+  for (std::size_t i = 0; i < kPixels; ++i) {
     std::uint32_t colour = kPalette[indices[i] & 15];
     rgb[3 * i] = static_cast<std::uint8_t>(colour >> 16);
     rgb[3 * i + 1] = static_cast<std::uint8_t>(colour >> 8);

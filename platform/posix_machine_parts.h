@@ -20,9 +20,10 @@ class PosixMachineParts {
   explicit PosixMachineParts(EventPump& frontEnd) : clock(serial, frontEnd) {}
 
   // The machine with these parts and the front end's keys, frame and screen.
-  Machine machine(Keyboard& keyboard, Framebuffer& frame, ScreenHost& screenHost, Shell& shell) {
-    return Machine{clock,      keyboard, serial, frame,
-                   screenHost, shell,    disk,   listening_ ? &network : nullptr};
+  Machine machine(Keyboard& keyboard, Framebuffer& frame, ScreenHost& screenHost,
+                  Shell& frontShell) {
+    return Machine{clock,      keyboard,   serial, frame,
+                   screenHost, frontShell, disk,   listening_ ? &network : nullptr};
   }
   // Opens the network control port on "[ADDRESS:]PORT"; false with a reason.
   bool listen(const std::string& where, std::string& error);

@@ -99,8 +99,9 @@ void prepareScreen(Program& program, SpectrumState& state) {
   console.printAt(24, 1, std::string(10, ' '));
   if (!state.keyHelp) console.CLR2628();
   console.printAt(26, 1,
-                  "         <ESC> TO STOP SCAN " + numberToText(std::max(state.scanCounter, 1)) +
-                      " OF " + numberToText(std::max(state.scansWanted, 1)));
+                  "         <ESC> TO STOP SCAN " +
+                      numberToText(static_cast<float>(std::max(state.scanCounter, 1))) + " OF " +
+                      numberToText(static_cast<float>(std::max(state.scansWanted, 1))));
 }
 
 enum class SweepEnd { Complete, Stopped, NoData };

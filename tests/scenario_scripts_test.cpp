@@ -63,8 +63,8 @@ std::vector<std::string> scenarioNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scenarioNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& testCase) {
+                           std::string name = testCase.param;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

@@ -169,7 +169,8 @@ int VirtualMachine::readByte() {
 namespace {
 std::string printable(const std::string& bytes) {
   std::string text;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 32 || c > 126) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "<%02x>", c);
