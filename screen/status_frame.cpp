@@ -12,12 +12,9 @@ void drawStatusFrame(Console& console) {
   console.printAt(10, 66, "MODE");
 }
 
-void drawStatusDisplay(Program& program) {
-  Console& console = program.console;
-  const RadioState& radio = program.radio;
-  const StatusReport& report = program.report;
+void drawStatusDisplay(Console& console, const RadioState& radio, const StatusReport& report,
+                       bool scanOwnsRows) {
   const std::string& window = report.window;
-  const bool scanOwnsRows = program.display.scanDisplay;
 
   drawStatusFrame(console);
   console.printAt(17, 42, "NB " + radio.noiseBlanker);

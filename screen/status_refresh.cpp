@@ -89,12 +89,12 @@ bool REFRESH(Program& program) {
 void REPRT(Program& program) {
   if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
   if (program.display.clearFirst) program.console.clearScreen();
-  drawStatusDisplay(program);
+  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
 }
 
 void DISPR8A(Program& program) {
   decodeReport(program.decodeTable, program.report, program.radio);
-  drawStatusDisplay(program);
+  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
 }
 
 }  // namespace talvor
