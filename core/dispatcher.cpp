@@ -48,7 +48,7 @@ void noteScanChoice(const LoopState& loop, ScanSettings& scan) {
 }
 
 void storeChannel(Program& program) {
-  relayCode(program.link, "PR", kSettingSettle);
+  beginChannelStore(program.link);
   const std::string channel = INNER(program, "CHANNEL>", 21, 12);
   program.console.blankRow(21);
   storeInChannel(program.link, channel);
@@ -66,7 +66,7 @@ void identify(Program& program) {
 
 void reportScanList(Program& program) {
   std::string& reply = program.loop.replyText;
-  reply = relayListQuery(program.link, "RSL");
+  reply = requestScanList(program.link);
   program.console.blankRow(22);
   refreshDisplay(program);
   program.console.printAt(21, 12, "SCAN LIST: " + reply.substr(0, 30));

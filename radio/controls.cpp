@@ -49,6 +49,13 @@ std::string tuningCommand(const std::string& frequencyText, const std::string& u
   return command;
 }
 
+std::string scanResolutionCode(const std::string& letter) {
+  if (letter == "F") return "ST1";
+  if (letter == "M") return "ST2";
+  if (letter == "C") return "ST3";
+  return "";
+}
+
 std::string channelNameCode(const std::string& typedName) {
   std::string name = upperCased(typedName.substr(0, 7));
   for (char& c : name) {

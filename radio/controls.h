@@ -25,6 +25,10 @@ void blankPastTenHertz(std::string& frequencyText, const std::string& units);
 // text, blanked past the 10 Hz step, or with a point added when it has none.
 std::string tuningCommand(const std::string& frequencyText, const std::string& units);
 
+// The scan step code for a resolution: "F" fine ("ST1"), "M" medium ("ST2"), "C" coarse
+// ("ST3"); "" for any other letter.
+std::string scanResolutionCode(const std::string& letter);
+
 // The naming code for a typed name: upper-cased, cut to 7 characters, blanks as ".".
 std::string channelNameCode(const std::string& typedName);
 

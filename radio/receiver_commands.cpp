@@ -35,11 +35,6 @@ std::string relayQuery(SerialLink& link, const std::string& code) {
   return replyAfter(link);
 }
 
-std::string relayListQuery(SerialLink& link, const std::string& code) {
-  sendSettled(link, code, kQuerySettle);
-  return link.readWholeBuffer();
-}
-
 bool takeReport(SerialLink& link, const StatusDecodeTable& table, StatusReport& report,
                 RadioState& radio) {
   report.valid = true;
@@ -75,6 +70,11 @@ void requestScanFrequency(SerialLink& link) {
 
 std::string requestIdentity(SerialLink& link) {
   return relayQuery(link, "ID");
+}
+
+std::string requestScanList(SerialLink& link) {
+  sendSettled(link, "RSL", kQuerySettle);
+  return link.readWholeBuffer();
 }
 
 void tune(SerialLink& link, const std::string& tuningCode) {
@@ -163,6 +163,10 @@ void sendScanResolution(SerialLink& link, const std::string& resolutionCode) {
 
 void recallChannel(SerialLink& link, const std::string& channel) {
   sendSettled(link, "C" + channel, kSettingSettle);
+}
+
+void beginChannelStore(SerialLink& link) {
+  sendSettled(link, "PR", kSettingSettle);
 }
 
 void storeInChannel(SerialLink& link, const std::string& channel) {

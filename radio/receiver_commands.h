@@ -20,8 +20,6 @@ void relayCodeAtOnce(SerialLink& link, const std::string& code);
 void relayKeys(SerialLink& link, const std::string& keys);
 // A typed query: its reply, read after the settle time ("" when none came).
 std::string relayQuery(SerialLink& link, const std::string& code);
-// The reply to a query that may run past the report window: every byte that came.
-std::string relayListQuery(SerialLink& link, const std::string& code);
 
 // The status report waiting in the link, decoded into the report and the radio state; when
 // none is there whole, it is asked for again and false returned (`report.valid` says which).
@@ -37,6 +35,9 @@ void requestLevelStream(SerialLink& link);
 void requestScanFrequency(SerialLink& link);
 // The receiver's identity ("ID"), after the query settle.
 std::string requestIdentity(SerialLink& link);
+// The scan list ("RSL"): every byte that came after the settle, as it may run past the
+// report window.
+std::string requestScanList(SerialLink& link);
 
 // Tuning: the code as tuningCommand or tuningCode builds it.
 void tune(SerialLink& link, const std::string& tuningCode);
@@ -79,6 +80,7 @@ void sendScanResolution(SerialLink& link, const std::string& resolutionCode);
 // number typed), a block of them read ("BR first,last"), and the block store ("BS first",
 // bytes, "}").
 void recallChannel(SerialLink& link, const std::string& channel);
+void beginChannelStore(SerialLink& link);
 void storeInChannel(SerialLink& link, const std::string& channel);
 void requestMemoryBlock(SerialLink& link, const std::string& first, const std::string& last);
 void beginBlockStore(SerialLink& link, const std::string& firstChannel);

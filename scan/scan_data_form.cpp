@@ -220,9 +220,8 @@ class ScanDataForm {
     if (scan_.scanType == "A-B") {
       program_.radio.units = units_;
       setUnits(link, units_, kSettingSettle);
-      if (scan_.resolutionLetter == "F") scan_.resolutionCode = "ST1";
-      if (scan_.resolutionLetter == "M") scan_.resolutionCode = "ST2";
-      if (scan_.resolutionLetter == "C") scan_.resolutionCode = "ST3";
+      const std::string code = scanResolutionCode(scan_.resolutionLetter);
+      if (!code.empty()) scan_.resolutionCode = code;
       CLRMETER(program_);
       console_.printAt(11, 14, std::string(4, ' '));
       console_.printAt(12, 20, std::string(13, ' '));

@@ -66,10 +66,9 @@ void setLimit(Program& program, SpectrumState& state, const std::string& text,
   setScanLimit(program.link, limitCommand);
 }
 
+// The form's resolution index: 0 medium, 1 coarse, 2 fine.
 std::string resolutionCommand(int index) {
-  if (index == 2) return "ST1";
-  if (index == 1) return "ST3";
-  return "ST2";
+  return scanResolutionCode(index == 2 ? "F" : index == 1 ? "C" : "M");
 }
 
 void prepareScreen(Program& program, SpectrumState& state) {
