@@ -33,19 +33,10 @@ void FRQFROUT(Program& program, std::string& frequencyText, const std::string& u
               const std::string& nameText, std::string& commandText) {
   std::string& t = frequencyText;
   const bool mhz = units == "M";
-  if (t.find('.') != std::string::npos) {
-    blankPastTenHertz(t, units);
-  } else {
-    for (std::size_t i = 1; i < t.size(); ++i) {
-      if (t[i] == ' ' && t[i - 1] != ' ') {
-        t[i] = '.';
-        break;
-      }
-    }
-  }
+  const std::string command = listTuningCommand(t, units);
   if (commandText != "DONTSCAN") showScanning(program);
   program.console.printAt(14, 21, "   ");
-  commandText = "F" + t;
+  commandText = command;
   zeroFillDecimals(t);
 
   std::string readout;

@@ -49,6 +49,21 @@ std::string tuningCommand(const std::string& frequencyText, const std::string& u
   return command;
 }
 
+std::string listTuningCommand(std::string& frequencyText, const std::string& units) {
+  std::string& t = frequencyText;
+  if (t.find('.') != std::string::npos) {
+    blankPastTenHertz(t, units);
+  } else {
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      if (t[i] == ' ' && t[i - 1] != ' ') {
+        t[i] = '.';
+        break;
+      }
+    }
+  }
+  return "F" + t;
+}
+
 std::string scanResolutionCode(const std::string& letter) {
   if (letter == "F") return "ST1";
   if (letter == "M") return "ST2";

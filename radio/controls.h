@@ -25,6 +25,11 @@ void blankPastTenHertz(std::string& frequencyText, const std::string& units);
 // text, blanked past the 10 Hz step, or with a point added when it has none.
 std::string tuningCommand(const std::string& frequencyText, const std::string& units);
 
+// The tuning code for a frequency of a list file, as the list scan sends it: the text is
+// blanked past the 10 Hz step, or, without a point, gets one in place of the blank that ends
+// its number; the code is "F" and the text so changed.
+std::string listTuningCommand(std::string& frequencyText, const std::string& units);
+
 // The scan step code for a resolution: "F" fine ("ST1"), "M" medium ("ST2"), "C" coarse
 // ("ST3"); "" for any other letter.
 std::string scanResolutionCode(const std::string& letter);
