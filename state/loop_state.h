@@ -53,8 +53,10 @@ struct LoopState {
   double scanSettle = 0;
   // The network control port: clients may change the receiver only at COMMAND>.
   bool networkAtPrompt = false;
-  bool networkDraining = false;  // the prompt is running the clients' set commands
-  bool networkInSet = false;     // a client's set command is under way
+  // The elapsed time the prompt is next to serve a client's set kept back; 0 when none waits.
+  double networkServeAt = 0;
+  // The elapsed time of the operator's last key at a prompt.
+  double lastKeyAt = -1e9;
   bool poweredOff = false;
   PromptService* promptService = nullptr;
   WakeUpService* wakeUpService = nullptr;

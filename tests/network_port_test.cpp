@@ -35,10 +35,17 @@ class Echo : public NetworkLineHandler {
   explicit Echo(NetworkPort& port) : port_(port) {}
   bool holdSets = false;
   std::vector<std::string> lines;
-  bool handleLine(int client, const std::string& line) override {
+  bool handleLine(int client, std::string& line) override {
     if (holdSets && line[0] == 'F') return false;
     lines.push_back(line);
     port_.reply(client, "<" + line + ">\n");
+    return true;
+  }
+  // An "F" overtakes an "F" held.
+  bool replacesHeld(const std::string& held, const std::string& newer,
+                    std::string& heldAnswer) override {
+    if (held[0] != 'F' || newer[0] != 'F') return false;
+    heldAnswer = "<" + held + " overtaken>\n";
     return true;
   }
 
@@ -110,7 +117,7 @@ TEST(NetworkPort, HeldLinesKeepTheirOrderUntilOfferedAgain) {
   EXPECT_EQ(port.delivered[1], "<f>\n");
   EXPECT_EQ(port.promptWakeups(), wakeups + 1);
   echo.holdSets = false;
-  port.offerHeldLines();
+  port.offerHeldLines(1);
   EXPECT_EQ(port.delivered[1], "<f>\n<F 7074000>\n<m>\n");
 }
 
