@@ -116,6 +116,10 @@ int NetworkControl::setRefusal() {
 }
 
 int NetworkControl::setFrequency(double hz) {
+  if (PointerSetTarget* pointer = program_.loop.pointerTarget) {
+    if (!pointer->moveTo(std::llround(hz))) return kNetOutOfRange;
+    return pointer->refreshStatusLines() ? kNetOk : kNetTimeout;
+  }
   return carryOut(tuningCodeForHz(std::llround(hz), program_.radio.units == "K"));
 }
 
@@ -144,6 +148,9 @@ int NetworkControl::carryOut(const std::string& code) {
   const double left = setDeadline_ - clock.elapsed();
   if (left <= 0) return kNetTimeout;
   if (!sendBoundedSetting(link, code, left)) return link.disconnected() ? kNetIoError : kNetTimeout;
+  // In the pointer mode its own status lines are redrawn, not the status screen.
+  if (PointerSetTarget* pointer = program_.loop.pointerTarget)
+    return pointer->refreshStatusLines() ? kNetOk : kNetTimeout;
   program_.console.blankRow(22);
   double& giveUpAfter = program_.report.giveUpAfter;
   const double saved = giveUpAfter;
