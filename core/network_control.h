@@ -23,6 +23,7 @@ class NetworkControl : public NetworkLineHandler, public NetworkReceiver, public
   bool handleLine(int client, std::string& line) override;
   bool replacesHeld(const std::string& held, const std::string& newer,
                     std::string& heldAnswer) override;
+  void clientLeft(int client) override { heldSince_.erase(client); }
   NetworkReading reading() override;
   int setRefusal() override;
   int setFrequency(double hz) override;

@@ -33,7 +33,9 @@ bool NetworkPort::addClient(int client) {
 }
 
 void NetworkPort::removeClient(int client) {
-  if (clients_.erase(client)) disconnect(client);
+  if (!clients_.erase(client)) return;
+  disconnect(client);
+  if (handler_) handler_->clientLeft(client);
 }
 
 bool NetworkPort::wantsInput(int client) const {

@@ -21,6 +21,8 @@ class NetworkLineHandler {
   // answered with `heldAnswer` (as though it had been carried out and overtaken at once).
   virtual bool replacesHeld(const std::string& held, const std::string& newer,
                             std::string& heldAnswer) = 0;
+  // The client has gone; its number may come again for another.
+  virtual void clientLeft(int /*client*/) {}
 };
 
 class NetworkPort {
