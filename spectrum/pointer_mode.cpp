@@ -34,20 +34,26 @@ std::string keyUpperCased(const std::string& key) {
   return key.size() == 1 ? upperCased(key) : key;
 }
 
-// While the pointer mode runs, network clients' sets are taken there.
+// While the pointer mode waits for keys, network clients' sets are taken there; while a key's
+// work runs (a prompt, a scan series, the command mode) they are refused as elsewhere.
 class TakesNetworkSets {
  public:
   TakesNetworkSets(Program& program, PointerSetTarget& target)
       : program_(program),
+        self_(target),
         atPrompt_(program.loop.networkAtPrompt),
         target_(program.loop.pointerTarget) {
-    program_.loop.networkAtPrompt = true;
-    program_.loop.pointerTarget = &target;
+    resume();
   }
-  ~TakesNetworkSets() {
+  ~TakesNetworkSets() { pause(); }
+  void resume() {
+    program_.loop.networkAtPrompt = true;
+    program_.loop.pointerTarget = &self_;
+  }
+  void pause() {
     program_.loop.networkAtPrompt = atPrompt_;
     program_.loop.pointerTarget = target_;
-    // The clients' shorter refresh period ends with the mode.
+    // The clients' shorter refresh period holds only where their sets are taken.
     if (!atPrompt_) program_.display.refreshCap = 0;
   }
   TakesNetworkSets(const TakesNetworkSets&) = delete;
@@ -55,6 +61,7 @@ class TakesNetworkSets {
 
  private:
   Program& program_;
+  PointerSetTarget& self_;
   const bool atPrompt_;
   PointerSetTarget* const target_;
 };
@@ -69,7 +76,7 @@ class PointerMode : public PointerSetTarget {
 
   SpectrumStep run() {
     enter();
-    const TakesNetworkSets sets(program_, *this);
+    TakesNetworkSets sets(program_, *this);
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
       std::string key = keyUpperCased(console_.pollKey());
@@ -80,7 +87,9 @@ class PointerMode : public PointerSetTarget {
         continue;
       }
       program_.loop.lastKeyAt = clock_.elapsed();
+      sets.pause();
       const auto next = handle(key);
+      sets.resume();
       if (next) return *next;
     }
   }
