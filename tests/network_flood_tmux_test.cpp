@@ -135,7 +135,10 @@ TEST(NetworkFloodInTerminal, MemoryStaysSmallAndTheOperatorsKeysGoFirst) {
         << joined(session.capture());
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ending).count(), 8);
   }
+#if !defined(__SANITIZE_ADDRESS__)
+  // (The address sanitizer's own bookkeeping would be measured.)
   EXPECT_LT(mostKb, 30 * 1024);
+#endif
   EXPECT_GE(agcDelay, 0) << readText(sim.stderrPath).substr(0, 2000);
   EXPECT_LT(agcDelay, 2);
   RecordProperty("resident_kb", static_cast<int>(mostKb));
