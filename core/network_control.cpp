@@ -188,13 +188,14 @@ int NetworkControl::waitingSetAnswer(int client, bool setLine) {
   if (!setLine || !program_.loop.networkAtPrompt) return 0;
   // Nothing can reach a device that has gone.
   if (program_.link.disconnected()) return kNetIoError;
-  // The prompt is held by a receiver that gives no report (a refresh waiting out CTS, say):
+  // The prompt is held by a receiver that has sent nothing for a second (a refresh waiting out
+  // CTS, say):
   // after its second the set answers a timeout rather than keep the client waiting.
   const double now = program_.machine.clock.elapsed();
   const double since = heldSince_.emplace(client, now).first->second;
   const bool prompting = inSet_ || turnClient_ >= 0;
-  if (!prompting && now - since >= kSetTime && !isValidReport(program_.report.window))
-    return kNetTimeout;
+  const bool silent = now - program_.report.lastByteTime >= kSetTime;
+  if (!prompting && now - since >= kSetTime && silent) return kNetTimeout;
   return 0;
 }
 
