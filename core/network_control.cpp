@@ -189,8 +189,7 @@ int NetworkControl::waitingSetAnswer(int client, bool setLine) {
   // Nothing can reach a device that has gone.
   if (program_.link.disconnected()) return kNetIoError;
   // The prompt is held by a receiver that has sent nothing for a second (a refresh waiting out
-  // CTS, say):
-  // after its second the set answers a timeout rather than keep the client waiting.
+  // CTS, say): after its second the set answers a timeout rather than keep the client waiting.
   const double now = program_.machine.clock.elapsed();
   const double since = heldSince_.emplace(client, now).first->second;
   const bool prompting = inSet_ || turnClient_ >= 0;
