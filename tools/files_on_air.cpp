@@ -1,0 +1,120 @@
+#include "tools/files_on_air.h"
+
+#include "files/broadcast_selection.h"
+#include "scan/freq_list_lines.h"
+#include "tools/files_moment.h"
+
+namespace talvor::files {
+
+namespace {
+
+struct OnAirOptions {
+  std::string list;
+  std::string at;
+  std::string date;
+  std::string band;
+  std::string languages;
+  std::string targets;
+  std::string countries;
+  std::string station;
+  bool force = false;
+  bool help = false;
+  bool version = false;
+};
+
+const Usage kUsage{
+    "on-air", "SKED.csv --list OUT [OPTION]...",
+    "Writes the broadcasts of an EiBi schedule that are on the air at a UTC date and\n"
+    "time as a frequency list for SCAN FREQ SPECIAL (kHz, sorted by frequency)."};
+
+std::vector<OptionRow> rowsFor(OnAirOptions& o) {
+  auto into = [](std::string& field) {
+    return [&field](const std::string& value) { field = value; };
+  };
+  std::vector<OptionRow> rows = {
+      {"--list", "OUT", "the frequency list to write", into(o.list)},
+      {"--at", "HHMM", "the UTC time (default: now)", into(o.at)},
+      {"--date", "YYYY-MM-DD", "the UTC date (default: today)", into(o.date)},
+      {"--band", "LOW-HIGH", "only frequencies from LOW to HIGH kHz", into(o.band)},
+      {"--language", "CODES", "only these languages, comma-separated, letter case kept (E,Vn)",
+       into(o.languages)},
+      {"--target", "CODES", "only these target areas, comma-separated (Eu,NAm)", into(o.targets)},
+      {"--country", "CODES", "only stations of these countries, comma-separated (ROU,G)",
+       into(o.countries)},
+      {"--station", "TEXT", "only stations whose name holds TEXT, in any letter case",
+       into(o.station)},
+      {"--force", "", "replace OUT when it exists", [&o](const std::string&) { o.force = true; }},
+  };
+  addHelpAndVersion(rows, o.help, o.version);
+  return rows;
+}
+
+std::vector<std::string> codeList(const std::string& text) {
+  std::vector<std::string> codes;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = text.find(',', start);
+    const std::string code =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!code.empty()) codes.push_back(code);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return codes;
+}
+
+// "5900-6200" (kHz, decimals allowed) as tens of Hz.
+bool readBand(const std::string& text, long& lowest, long& highest) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  return parseKhz(std::string_view(text).substr(0, dash), lowest) &&
+         parseKhz(std::string_view(text).substr(dash + 1), highest) && lowest <= highest;
+}
+
+}  // namespace
+
+std::string onAirHelp() {
+  OnAirOptions options;
+  return helpText(kUsage, rowsFor(options));
+}
+
+int onAirCommand(const Call& call) {
+  OnAirOptions o;
+  const std::vector<OptionRow> rows = rowsFor(o);
+  std::vector<std::string> operands;
+  if (auto status = readCommandLine(call, kUsage, rows, 1, operands, o.help, o.version))
+    return *status;
+  if (o.list.empty()) return fail(call, "--list OUT is needed: the frequency list to write");
+  UtcMoment moment;
+  std::string error;
+  if (!readMoment(o.date, o.at, call.now, moment, error)) return fail(call, error);
+  OnAirFilters filters;
+  if (!o.band.empty() && !readBand(o.band, filters.lowest10Hz, filters.highest10Hz))
+    return fail(call, "--band takes LOW-HIGH in kHz (5900-6200), not " + o.band);
+  filters.languages = codeList(o.languages);
+  filters.targets = codeList(o.targets);
+  filters.countries = codeList(o.countries);
+  filters.station = o.station;
+
+  std::string bytes;
+  if (!readInput(call, operands[0], bytes)) return 1;
+  EibiSchedule schedule;
+  if (!readEibiSchedule(bytes, schedule, error))
+    return fail(call, operands[0] + " is no EiBi schedule: " + error);
+  ReceiverCharacters characters;
+  SelectionCounts counts;
+  const std::vector<ChosenBroadcast> chosen =
+      broadcastsOnAir(schedule, moment, filters, characters, counts);
+  std::string list;
+  int headerFlag = 0;
+  if (chosen.empty()) list = freqListHeader("K") + "\r\n";
+  for (const ChosenBroadcast& c : chosen) {
+    PRTSCFRQ(list, headerFlag, "K", c.broadcast->frequencyText,
+             std::string_view(c.name).substr(0, kFreqNameWidth));
+  }
+  if (!writeOutput(call, o.list, list, o.force)) return 1;
+  call.err << selectionSummary(counts, "on the air") << "\n";
+  return 0;
+}
+
+}  // namespace talvor::files
