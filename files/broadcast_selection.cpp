@@ -61,6 +61,14 @@ std::string broadcastName(const Broadcast& b, ReceiverCharacters& characters) {
   return name;
 }
 
+std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters) {
+  std::string name = b.language;
+  if (!b.target.empty()) name += ">" + b.target;
+  name = trimBlanks(characters.fromLatin1(name));
+  const std::string station = trimBlanks(characters.fromLatin1(b.station));
+  return name.empty() ? station : name + " " + station;
+}
+
 bool stationMatches(const Broadcast& b, const std::string& text) {
   if (text.empty()) return true;
   return upperCased(b.station).find(upperCased(text)) != std::string::npos;
@@ -115,7 +123,7 @@ std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const
   return chosen;
 }
 
-std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const std::string& station,
+std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAirFilters& filters,
                                         const UtcDate& date, ReceiverCharacters& characters,
                                         SelectionCounts& counts) {
   counts = SelectionCounts{};
@@ -124,10 +132,10 @@ std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const std:
   std::vector<ChosenBroadcast> chosen;
   SeenBroadcasts seen(true);
   for (const Broadcast& b : schedule.broadcasts) {
-    if (!stationMatches(b, station)) {
-      ++counts.filtered;
-    } else if (!inReceiverRange(b)) {
+    if (!inReceiverRange(b)) {
       ++counts.outsideRange;
+    } else if (!passesFilters(b, filters)) {
+      ++counts.filtered;
     } else if (b.persistence == '8') {
       ++counts.inactive;
     } else if (b.startMinute == b.endMinute) {
@@ -155,6 +163,28 @@ std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const std:
   return chosen;
 }
 
+std::vector<ChosenBroadcast> oneAtATime(const std::vector<ChosenBroadcast>& byStart,
+                                        SelectionCounts& counts) {
+  constexpr int kDay = 24 * 60;
+  std::vector<ChosenBroadcast> kept;
+  int freeFrom = 0;
+  int dayEnd = kDay;  // the first kept start, the next day
+  for (const ChosenBroadcast& c : byStart) {
+    const Broadcast& b = *c.broadcast;
+    if (kept.empty()) dayEnd = b.startMinute + kDay;
+    const int end = b.crossesMidnight() ? b.endMinute + kDay : b.endMinute;
+    if (b.startMinute < freeFrom || end > dayEnd) {
+      ++counts.overlapping;
+      if (c.broadcast->dayRule.kind == DayRule::Kind::Unreadable) --counts.daysNotRead;
+      continue;
+    }
+    kept.push_back(c);
+    freeFrom = end;
+  }
+  counts.chosen = static_cast<int>(kept.size());
+  return kept;
+}
+
 std::string selectionSummary(const SelectionCounts& c, const std::string& chosenWord) {
   std::string reasons;
   addPart(reasons, c.malformed, "malformed rows");
@@ -165,6 +195,7 @@ std::string selectionSummary(const SelectionCounts& c, const std::string& chosen
   addPart(reasons, c.notAtThatTime, "not at that time");
   addPart(reasons, c.notOnThatDay, "not on that day");
   addPart(reasons, c.outsideDates, "outside their start and stop dates");
+  addPart(reasons, c.overlapping, "on at the same time as another");
   addPart(reasons, c.writtenOnce, "written once (the same broadcast again)");
   const int leftOut = c.read - c.chosen;
   std::string line = "read " + std::to_string(c.read) + " broadcasts: " + std::to_string(c.chosen) +

@@ -20,6 +20,10 @@ bool inReceiverRange(const Broadcast& broadcast);
 // Days column in brackets after it when that is no day rule ("... [irr]").
 std::string broadcastName(const Broadcast& broadcast, ReceiverCharacters& characters);
 
+// "E>Eu R.Romania Int.": for a short field in a list of one station's broadcasts, where the
+// language and target tell them apart.
+std::string languageFirstName(const Broadcast& broadcast, ReceiverCharacters& characters);
+
 // Text matched without regard to letter case, anywhere in the station's name.
 bool stationMatches(const Broadcast& broadcast, const std::string& text);
 
@@ -45,6 +49,7 @@ struct SelectionCounts {
   int outsideDates = 0;
   int noWindow = 0;     // start = end
   int writtenOnce = 0;  // the same frequency and name as one chosen (and window, in a day)
+  int overlapping = 0;  // left out of a day's schedule: on at the same time as another
   int daysNotRead = 0;  // of those chosen: kept although their Days could not be read
 };
 
@@ -59,10 +64,18 @@ std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const
                                              ReceiverCharacters& characters,
                                              SelectionCounts& counts);
 
-// The broadcasts of a station whose window begins on `date` (by its Days, Start and Stop),
-// within the receiver's range, sorted by start time.
-std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const std::string& station,
+// The broadcasts that pass the filters (a station's, as a rule) whose window begins on
+// `date` (by their Days, Start and Stop), within the receiver's range, sorted by start time.
+std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAirFilters& filters,
                                         const UtcDate& date, ReceiverCharacters& characters,
+                                        SelectionCounts& counts);
+
+// Of broadcasts sorted by start time, those a receiver can follow one after another through
+// the day: each kept broadcast starts when or after the one before it ends, and the last one
+// ends by the time the first starts the next day. The schedule takes its entries strictly in
+// order and waits for the next window of each, so an entry whose window has passed while
+// another ran would hold it until the next day. The others are counted as overlapping.
+std::vector<ChosenBroadcast> oneAtATime(const std::vector<ChosenBroadcast>& byStart,
                                         SelectionCounts& counts);
 
 // "read 10060 broadcasts: 412 on the air, 9648 left out (...)"; `chosenWord` says what the

@@ -2,6 +2,7 @@
 
 #include "files/broadcast_selection.h"
 #include "scan/freq_list_lines.h"
+#include "tools/files_filters.h"
 #include "tools/files_moment.h"
 
 namespace talvor::files {
@@ -12,11 +13,7 @@ struct OnAirOptions {
   std::string list;
   std::string at;
   std::string date;
-  std::string band;
-  std::string languages;
-  std::string targets;
-  std::string countries;
-  std::string station;
+  FilterOptions filters;
   bool force = false;
   bool help = false;
   bool version = false;
@@ -35,40 +32,11 @@ std::vector<OptionRow> rowsFor(OnAirOptions& o) {
       {"--list", "OUT", "the frequency list to write", into(o.list)},
       {"--at", "HHMM", "the UTC time (default: now)", into(o.at)},
       {"--date", "YYYY-MM-DD", "the UTC date (default: today)", into(o.date)},
-      {"--band", "LOW-HIGH", "only frequencies from LOW to HIGH kHz", into(o.band)},
-      {"--language", "CODES", "only these languages, comma-separated, letter case kept (E,Vn)",
-       into(o.languages)},
-      {"--target", "CODES", "only these target areas, comma-separated (Eu,NAm)", into(o.targets)},
-      {"--country", "CODES", "only stations of these countries, comma-separated (ROU,G)",
-       into(o.countries)},
-      {"--station", "TEXT", "only stations whose name holds TEXT, in any letter case",
-       into(o.station)},
       {"--force", "", "replace OUT when it exists", [&o](const std::string&) { o.force = true; }},
   };
+  addFilterRows(rows, o.filters, "only stations whose name holds TEXT, in any letter case");
   addHelpAndVersion(rows, o.help, o.version);
   return rows;
-}
-
-std::vector<std::string> codeList(const std::string& text) {
-  std::vector<std::string> codes;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = text.find(',', start);
-    const std::string code =
-        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!code.empty()) codes.push_back(code);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return codes;
-}
-
-// "5900-6200" (kHz, decimals allowed) as tens of Hz.
-bool readBand(const std::string& text, long& lowest, long& highest) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string::npos) return false;
-  return parseKhz(std::string_view(text).substr(0, dash), lowest) &&
-         parseKhz(std::string_view(text).substr(dash + 1), highest) && lowest <= highest;
 }
 
 }  // namespace
@@ -89,12 +57,7 @@ int onAirCommand(const Call& call) {
   std::string error;
   if (!readMoment(o.date, o.at, call.now, moment, error)) return fail(call, error);
   OnAirFilters filters;
-  if (!o.band.empty() && !readBand(o.band, filters.lowest10Hz, filters.highest10Hz))
-    return fail(call, "--band takes LOW-HIGH in kHz (5900-6200), not " + o.band);
-  filters.languages = codeList(o.languages);
-  filters.targets = codeList(o.targets);
-  filters.countries = codeList(o.countries);
-  filters.station = o.station;
+  if (!readFilters(o.filters, filters, error)) return fail(call, error);
 
   std::string bytes;
   if (!readInput(call, operands[0], bytes)) return 1;

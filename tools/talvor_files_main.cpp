@@ -7,6 +7,7 @@
 #include "core/command_line.h"
 #include "tools/files_command.h"
 #include "tools/files_on_air.h"
+#include "tools/files_schedule.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ using talvor::files::Subcommand;
 const Subcommand kSubcommands[] = {
     {"on-air", "the broadcasts of an EiBi schedule on the air now, as a frequency list",
      talvor::files::onAirCommand, talvor::files::onAirHelp},
+    {"schedule", "one station's broadcasts through a day, as a schedule file",
+     talvor::files::scheduleCommand, talvor::files::scheduleHelp},
 };
 
 std::string programHelp() {
