@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "tools/files_chirp_in.h"
+#include "tools/files_chirp_out.h"
 #include "tools/files_command.h"
 #include "tools/files_on_air.h"
 #include "tools/files_schedule.h"
@@ -18,6 +20,10 @@ const Subcommand kSubcommands[] = {
      talvor::files::onAirCommand, talvor::files::onAirHelp},
     {"schedule", "one station's broadcasts through a day, as a schedule file",
      talvor::files::scheduleCommand, talvor::files::scheduleHelp},
+    {"chirp-in", "memory channels of the generic CSV as a channel file for STORE MEM",
+     talvor::files::chirpInCommand, talvor::files::chirpInHelp},
+    {"chirp-out", "a channel file or R8BACKUP.SAV as the generic CSV of memory channels",
+     talvor::files::chirpOutCommand, talvor::files::chirpOutHelp},
 };
 
 std::string programHelp() {
