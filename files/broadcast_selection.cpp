@@ -9,7 +9,7 @@ namespace talvor {
 
 namespace {
 
-bool listed(const std::vector<std::string>& codes, const std::string& code) {
+bool listed(const std::vector<std::string>& codes, std::string_view code) {
   return codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -52,8 +52,8 @@ bool inReceiverRange(const Broadcast& b) {
 
 std::string broadcastName(const Broadcast& b, ReceiverCharacters& characters) {
   std::string name = trimBlanks(characters.fromLatin1(b.station));
-  std::string tail = b.language;
-  if (!b.target.empty()) tail += ">" + b.target;
+  std::string tail(b.language);
+  if (!b.target.empty()) (tail += '>') += b.target;
   tail = trimBlanks(characters.fromLatin1(tail));
   if (!tail.empty()) name += " " + tail;
   if (b.dayRule.kind == DayRule::Kind::Unreadable)
@@ -62,8 +62,8 @@ std::string broadcastName(const Broadcast& b, ReceiverCharacters& characters) {
 }
 
 std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters) {
-  std::string name = b.language;
-  if (!b.target.empty()) name += ">" + b.target;
+  std::string name(b.language);
+  if (!b.target.empty()) (name += '>') += b.target;
   name = trimBlanks(characters.fromLatin1(name));
   const std::string station = trimBlanks(characters.fromLatin1(b.station));
   return name.empty() ? station : name + " " + station;
@@ -71,7 +71,7 @@ std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters
 
 bool stationMatches(const Broadcast& b, const std::string& text) {
   if (text.empty()) return true;
-  return upperCased(b.station).find(upperCased(text)) != std::string::npos;
+  return upperCased(std::string(b.station)).find(upperCased(text)) != std::string::npos;
 }
 
 std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const UtcMoment& moment,

@@ -94,7 +94,7 @@ int scheduleCommand(const Call& call) {
   std::string bytes;
   if (!readInput(call, operands[0], bytes)) return 1;
   EibiSchedule schedule;
-  if (!readEibiSchedule(bytes, schedule, error))
+  if (!readEibiSchedule(std::move(bytes), schedule, error))
     return fail(call, operands[0] + " is no EiBi schedule: " + error);
   ReceiverCharacters characters;
   SelectionCounts counts;
