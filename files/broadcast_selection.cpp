@@ -13,10 +13,10 @@ bool listed(const std::vector<std::string>& codes, std::string_view code) {
   return codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool passesFilters(const Broadcast& b, const OnAirFilters& f) {
+bool passesFilters(const Broadcast& b, const OnAirFilters& f, ReceiverCharacters& characters) {
   return b.frequency10Hz >= f.lowest10Hz && b.frequency10Hz <= f.highest10Hz &&
          listed(f.languages, b.language) && listed(f.targets, b.target) &&
-         listed(f.countries, b.country) && stationMatches(b, f.station);
+         listed(f.countries, b.country) && stationMatches(b, f.station, characters);
 }
 
 // The same broadcast from another site: the same frequency and name, and (when the windows
@@ -69,9 +69,10 @@ std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters
   return name.empty() ? station : name + " " + station;
 }
 
-bool stationMatches(const Broadcast& b, const std::string& text) {
+bool stationMatches(const Broadcast& b, const std::string& text, ReceiverCharacters& characters) {
   if (text.empty()) return true;
-  return upperCased(std::string(b.station)).find(upperCased(text)) != std::string::npos;
+  return upperCased(characters.fromLatin1(b.station)).find(upperCased(characters.fromUtf8(text))) !=
+         std::string::npos;
 }
 
 std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const UtcMoment& moment,
@@ -88,7 +89,7 @@ std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const
       ++counts.outsideRange;
       continue;
     }
-    if (!passesFilters(b, filters)) {
+    if (!passesFilters(b, filters, characters)) {
       ++counts.filtered;
       continue;
     }
@@ -134,7 +135,7 @@ std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAi
   for (const Broadcast& b : schedule.broadcasts) {
     if (!inReceiverRange(b)) {
       ++counts.outsideRange;
-    } else if (!passesFilters(b, filters)) {
+    } else if (!passesFilters(b, filters, characters)) {
       ++counts.filtered;
     } else if (b.persistence == '8') {
       ++counts.inactive;

@@ -170,6 +170,11 @@ TEST(OnAirRealFile, EachRuleOnARowOfTheFile) {
        "11690      Scandinavian Weekend R. FI>Eu"},
       {"24Dec on the 25th", {"--date", "2025-12-25", "--at", "2330", "--band", "11690-11690"}, ""},
       {"persistence 8", {"--date", "2026-01-05", "--at", "1900", "--band", "1350-1350"}, ""},
+      {"a station typed with its accents, in other letter case",
+       {"--date", "2026-01-05", "--at", "1200", "--band", "690-690", "--station",
+        "r\xC3\xA1"
+        "dio clube"},
+       "690        Radio Clube do Para P>B"},
       {"an accented name, from two sites once",
        {"--date", "2026-01-05", "--at", "0800", "--band", "873-873", "--language", "HR"},
        "873        Nemzetisegi Radio HR>HNG"},

@@ -25,13 +25,10 @@ const Usage kUsage{
     "time as a frequency list for SCAN FREQ SPECIAL (kHz, sorted by frequency)."};
 
 std::vector<OptionRow> rowsFor(OnAirOptions& o) {
-  auto into = [](std::string& field) {
-    return [&field](const std::string& value) { field = value; };
-  };
   std::vector<OptionRow> rows = {
-      {"--list", "OUT", "the frequency list to write", into(o.list)},
-      {"--at", "HHMM", "the UTC time (default: now)", into(o.at)},
-      {"--date", "YYYY-MM-DD", "the UTC date (default: today)", into(o.date)},
+      {"--list", "OUT", "the frequency list to write", storeIn(o.list)},
+      {"--at", "HHMM", "the UTC time (default: now)", storeIn(o.at)},
+      {"--date", "YYYY-MM-DD", "the UTC date (default: today)", storeIn(o.date)},
       {"--force", "", "replace OUT when it exists", [&o](const std::string&) { o.force = true; }},
   };
   addFilterRows(rows, o.filters, "only stations whose name holds TEXT, in any letter case");
