@@ -51,28 +51,28 @@ bool inReceiverRange(const Broadcast& b) {
 }
 
 std::string broadcastName(const Broadcast& b, ReceiverCharacters& characters) {
-  std::string name = trimBlanks(characters.fromLatin1(b.station));
+  std::string name = trimBlanks(characters.fromLatin1OrUtf8(b.station));
   std::string tail(b.language);
   if (!b.target.empty()) (tail += '>') += b.target;
-  tail = trimBlanks(characters.fromLatin1(tail));
+  tail = trimBlanks(characters.fromLatin1OrUtf8(tail));
   if (!tail.empty()) name += " " + tail;
   if (b.dayRule.kind == DayRule::Kind::Unreadable)
-    name += " [" + trimBlanks(characters.fromLatin1(b.days)) + "]";
+    name += " [" + trimBlanks(characters.fromLatin1OrUtf8(b.days)) + "]";
   return name;
 }
 
 std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters) {
   std::string name(b.language);
   if (!b.target.empty()) (name += '>') += b.target;
-  name = trimBlanks(characters.fromLatin1(name));
-  const std::string station = trimBlanks(characters.fromLatin1(b.station));
+  name = trimBlanks(characters.fromLatin1OrUtf8(name));
+  const std::string station = trimBlanks(characters.fromLatin1OrUtf8(b.station));
   return name.empty() ? station : name + " " + station;
 }
 
 bool stationMatches(const Broadcast& b, const std::string& text, ReceiverCharacters& characters) {
   if (text.empty()) return true;
-  return upperCased(characters.fromLatin1(b.station)).find(upperCased(characters.fromUtf8(text))) !=
-         std::string::npos;
+  return upperCased(characters.fromLatin1OrUtf8(b.station))
+             .find(upperCased(characters.fromUtf8(text))) != std::string::npos;
 }
 
 std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const UtcMoment& moment,

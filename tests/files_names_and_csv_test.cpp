@@ -38,6 +38,14 @@ TEST(ReceiverCharacters, AccentsDropOtherCharactersAndCommasBecomeBlanks) {
                                   "di\xF3"),
             "Nemzetisegi Radio");
   EXPECT_EQ(characters.fromLatin1("Estaci\xF3n 4940, \x85"), "Estacion 4940   ");
+  // A schedule re-saved as UTF-8 reads the same.
+  EXPECT_EQ(characters.fromLatin1OrUtf8("R\xC3\xA1"
+                                        "dio"),
+            "Radio");
+  EXPECT_EQ(characters.fromLatin1OrUtf8("R\xE1"
+                                        "dio"),
+            "Radio");
+  EXPECT_EQ(characters.fromLatin1OrUtf8("Radio"), "Radio");
 }
 
 GenericCsv read(const std::string& text) {
