@@ -115,6 +115,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.trace = value; }},
       {"--terminal", "", "run in this terminal, not in a window",
        [&line](const std::string&) { line.terminal = true; }},
+      {"--desktop", "", "as the desktop menu starts it: in ~/.local/share/talvor, not with --dir",
+       [&line](const std::string&) { line.desktop = true; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},
