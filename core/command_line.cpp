@@ -124,7 +124,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
 }
 
 const char* const kTalvorFilesHelp =
-    "Files, all in the folder of --dir (else the current folder):\n"
+    "Files, all in the folder of --dir (with --desktop ~/.local/share/talvor, else the current\n"
+    "folder):\n"
     "  TALVOR.CFG     configuration: port, UTC offset, note, model, clock basis\n"
     "  SUNITS.R8A     S-meter calibration, when present\n"
     "  R8BACKUP.SAV   memory backup written by BACKUP and READ MEM\n"
