@@ -40,12 +40,15 @@ install(FILES packaging/talvor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hi
 install(FILES packaging/talvor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${TALVOR_APP_ID}.metainfo.xml)
 
-# The tests check every installed program against its manual page.
-if(TARGET talvor-tests)
-  list(JOIN TALVOR_PROGRAMS " " programs)
-  target_compile_definitions(talvor-tests PRIVATE TALVOR_PROGRAMS="${programs}")
-  add_dependencies(talvor-tests ${TALVOR_PROGRAMS} talvor-install-files)
-endif()
+# The tests check every installed program against its manual page, whichever test program
+# they are built into.
+list(JOIN TALVOR_PROGRAMS " " programs)
+get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+list(FILTER targets INCLUDE REGEX "^talvor-(.*-)?tests$")
+foreach(tests ${targets})
+  target_compile_definitions(${tests} PRIVATE TALVOR_PROGRAMS="${programs}")
+  add_dependencies(${tests} ${TALVOR_PROGRAMS} talvor-install-files)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvor)
