@@ -6,6 +6,7 @@
 #include "core/network_control.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
+#include "screen/command_history.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
 
@@ -32,6 +33,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     }
     program.link.closeLink();
     if (!stop.windowClosed) throw;
+    saveCommandHistory(program.history);
   }
   return 0;
 }

@@ -27,6 +27,8 @@ constexpr double kClockPeriod = 5.0;
 constexpr double kHomeCycle = 0.3;
 constexpr double kLongestIdle = 1.0;
 constexpr double kShortestIdle = 1e-6;
+// The plot's lowest line, S0, and the blank below it: clicks below are not on the plot.
+constexpr int kPlotBottom = 335;
 
 // Letters are compared upper-cased; an extended key stays as it is.
 std::string keyUpperCased(const std::string& key) {
@@ -45,7 +47,7 @@ class PointerMode {
     enter();
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
-      std::string key = keyUpperCased(console_.pollKey());
+      std::string key = keyUpperCased(console_.pollEvent());
       if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
       if (key.empty()) {
         idle();
@@ -265,8 +267,35 @@ class PointerMode {
     PRNTSLST(program_, state_);
   }
 
+  // A click on the plot tunes to the plotted point nearest its column, as F does with that
+  // frequency; the wheel slews the pointer a step, up as Right does, down as Left.
+  void mouseEvent(const keys::MouseEvent& mouse) {
+    if (mouse.action != keys::MouseAction::Click) {
+      slewKey(mouse.action == keys::MouseAction::WheelUp);
+      return;
+    }
+    if (mouse.x < kPlotLeft || mouse.x > kPlotRight || mouse.y > kPlotBottom) return;
+    if (!(upper() > lower())) return;
+    float target = lower() + (upper() - lower()) * static_cast<float>(mouse.x - kPlotLeft) /
+                                 static_cast<float>(kPlotRight - kPlotLeft);
+    double nearest = 1e9;
+    for (float frequency : state_.plotted) {
+      if (frequency < lower() || frequency > upper()) continue;
+      const double distance = std::fabs(frequencyX(frequency, lower(), upper()) - mouse.x);
+      if (distance < nearest) {
+        nearest = distance;
+        target = frequency;
+      }
+    }
+    state_.lastCommand = "F";
+    NAMEBLK(console_, state_);
+    tuneTo(target);
+  }
+
   std::optional<SpectrumStep> handle(const std::string& key) {
-    if (keys::isExtended(key, keys::kHome)) {
+    if (const auto mouse = keys::mouseOf(key)) {
+      mouseEvent(*mouse);
+    } else if (keys::isExtended(key, keys::kHome)) {
       homeKey();
     } else if (keys::isExtended(key, keys::kEnd)) {
       NAMEBLK(console_, state_);
@@ -300,6 +329,7 @@ class PointerMode {
         if (!startCountedSeries("N", "NO. OF SCANS> ")) return std::nullopt;
         state_.traceColour = kFirstTraceColour;
         console_.clearScreen();
+        state_.plotted.clear();
         VERTLINS(program_, upper(), lower(), units(), state_.unitsLabel);
         HORZLINS(console_);
         writeSlewLabels(console_);
