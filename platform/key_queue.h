@@ -29,6 +29,9 @@ class KeyQueue {
     while (!keys_.empty() && keys::isMouse(keys_.front())) keys_.pop_front();
     return takeEvent();
   }
+  void dropMouseEvents() {
+    std::erase_if(keys_, [](const std::string& key) { return keys::isMouse(key); });
+  }
   // The oldest key or mouse event waiting, or "".
   std::string takeEvent() {
     if (keys_.empty()) return "";

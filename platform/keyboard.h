@@ -75,6 +75,9 @@ class Keyboard {
   virtual bool keyWaiting() = 0;
   // The next key or mouse event waiting, in the order they came, or "".
   virtual std::string pollEvent() { return pollKey(); }
+  // Drops the mouse events waiting, keeping the keys: those that came while the mouse had no
+  // use must not act later.
+  virtual void dropMouseEvents() {}
 };
 
 }  // namespace talvor

@@ -145,7 +145,11 @@ class Editor {
   void startWithHistory() {
     loadCommandHistory(*history_);
     recalled_ = history_->commands.size();
-    if (history_->heldCursor == 0) return;
+    // The mouse did nothing while a command ran; only the wheel's own turns follow on.
+    if (history_->heldCursor == 0) {
+      console_.dropMouseEvents();
+      return;
+    }
     setLine(history_->heldLine, history_->heldCursor);
     history_->heldCursor = 0;
     history_->heldLine.clear();

@@ -64,6 +64,7 @@ class PointerMode {
   float upper() const { return program_.scan.upperLimit; }
 
   void enter() {
+    console_.dropMouseEvents();
     state_.currentFrequency = state_.pointerFrequency;
     FRQABOUT(program_, numberToText(state_.currentFrequency), units(), state_.unitsLabel, 1, 22,
              12);

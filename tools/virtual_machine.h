@@ -62,6 +62,7 @@ class VirtualMachine : public Clock,
   std::string pollKey() override;
   bool keyWaiting() override { return keys_.hasKey(); }
   std::string pollEvent() override { return keys_.takeEvent(); }
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
 
   // SerialPort
   bool open(const std::string& device, std::string& error) override;

@@ -39,6 +39,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   std::string pollKey() override;
   bool keyWaiting() override;
   std::string pollEvent() override;
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
 
   // Takes every SDL event that is waiting and returns at once; the platform wait calls it.
   void pumpEvents();

@@ -38,6 +38,7 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   std::string pollKey() override;
   bool keyWaiting() override;
   std::string pollEvent() override;
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
   // The xterm title sequence, when the terminal is xterm-like.
   void setTitle(const std::string& title) override;
   // The mouse event of a press at cell (row, column), counted from 0, in the screen's pixels
