@@ -115,6 +115,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.trace = value; }},
       {"--terminal", "", "run in this terminal, not in a window",
        [&line](const std::string&) { line.terminal = true; }},
+      {"--follow", "", "refresh the status once a second at COMMAND> and in the spectrum",
+       [&line](const std::string&) { line.follow = true; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},

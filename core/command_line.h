@@ -59,6 +59,7 @@ struct TalvorCommandLine {
   std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
+  bool follow = false;    // the status refreshed once a second while idle
   bool help = false;
   bool version = false;
 };

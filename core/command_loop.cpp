@@ -34,7 +34,9 @@ void commandLoop(Program& program) {
     }
     loop.pagingEnabled = true;
     setNetworkPrompt(program, true);
+    program.display.following = true;
     loop.commandText = promptCommand(program, "COMMAND>", 20, 12);
+    program.display.following = false;
     setNetworkPrompt(program, false);
     loop.pagingEnabled = false;
     program.console.blankRow(21);

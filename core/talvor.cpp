@@ -12,6 +12,11 @@
 
 namespace talvor {
 
+namespace {
+// How often --follow refreshes the status: the receiver's own knob shows within a second.
+constexpr double kFollowPeriod = 1;
+}  // namespace
+
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
   ReceiverWakeUp wakeUp(program);
@@ -20,6 +25,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   program.sweeps.directory = line.sweeps;
   try {
     startUp(program, line);
+    program.display.followPeriod = line.follow ? kFollowPeriod : 0;
     program.loop.wakeUpService = &wakeUp;
     // Clients' lines wait in the port until here, where the run's record is set up.
     network = attachNetworkControl(program);

@@ -9,6 +9,7 @@
 #include "radio/controls.h"
 #include "scan/scan_routines.h"
 #include "screen/clock_display.h"
+#include "screen/periodic.h"
 #include "spectrum/alternate_commands.h"
 #include "spectrum/grid.h"
 #include "spectrum/line_editor.h"
@@ -35,6 +36,18 @@ std::string keyUpperCased(const std::string& key) {
   return key.size() == 1 ? upperCased(key) : key;
 }
 
+// Sets the flag for as long as it lives.
+class FollowingMark {
+ public:
+  explicit FollowingMark(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FollowingMark() { flag_ = false; }
+  FollowingMark(const FollowingMark&) = delete;
+  FollowingMark& operator=(const FollowingMark&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 class PointerMode {
  public:
   PointerMode(Program& program, SpectrumState& state)
@@ -48,10 +61,14 @@ class PointerMode {
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
       std::string key = keyUpperCased(console_.pollEvent());
-      if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
-      if (key.empty()) {
-        idle();
-        continue;
+      {
+        // Only the pointer mode's own wait follows the knob, not its prompts and forms.
+        const FollowingMark following(program_.display.following);
+        if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
+        if (key.empty()) {
+          idle();
+          continue;
+        }
       }
       const auto next = handle(key);
       if (next) return *next;
@@ -99,7 +116,7 @@ class PointerMode {
   }
 
   void periodicWork(std::string& key) {
-    const double period = program_.display.refreshPeriod;
+    const double period = refreshPeriodOf(program_.display);
     if (clock_.elapsed() >= state_.refreshMark + period) {
       const float before = state_.currentFrequency;
       if (refreshStatus() && state_.currentFrequency != before) {
@@ -127,7 +144,7 @@ class PointerMode {
   // Sleeps until a key comes or the periodic work is due.
   void idle() {
     const double due = std::max(state_.quietMark + kQuiet,
-                                std::min(state_.refreshMark + program_.display.refreshPeriod,
+                                std::min(state_.refreshMark + refreshPeriodOf(program_.display),
                                          state_.clockMark + kClockPeriod));
     // Never less than a microsecond: the loop must always give the time up.
     clock_.wait(std::clamp(due - clock_.elapsed(), kShortestIdle, kLongestIdle));

@@ -255,6 +255,7 @@ class Runner {
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
+      line.follow = options_.follow;
       runTalvor(traced, line);
     } catch (const StopRequest&) {
     } catch (const FatalError& fault) {
