@@ -31,14 +31,17 @@ bool add(CommandHistory& history, const std::string& command) {
 
 }  // namespace
 
+void readCommandHistory(CommandHistory& history, const std::string& contents) {
+  for (const std::string& line : splitLines(contents)) {
+    if (usableCommand(line)) add(history, line);
+  }
+}
+
 void loadCommandHistory(CommandHistory& history) {
   if (history.loaded) return;
   history.loaded = true;
   std::string contents;
-  if (!readFile(kHistoryFile, contents, kLargestFile)) return;
-  for (const std::string& line : splitLines(contents)) {
-    if (usableCommand(line)) add(history, line);
-  }
+  if (readFile(kHistoryFile, contents, kLargestFile)) readCommandHistory(history, contents);
 }
 
 void rememberCommand(CommandHistory& history, const std::string& command) {

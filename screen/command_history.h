@@ -15,6 +15,8 @@ inline constexpr int kHistorySaveEvery = 20;
 // Reads the file once; lines that are empty, too long for the prompt or hold other than
 // printable characters are passed over, so a damaged or binary file costs only its bad lines.
 void loadCommandHistory(CommandHistory& history);
+// The same for the file's contents, added to `history`.
+void readCommandHistory(CommandHistory& history, const std::string& contents);
 
 // Adds a command entered (not a blank one, nor one equal to the newest) and writes the file
 // every kHistorySaveEvery commands.
