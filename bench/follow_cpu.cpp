@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
   stopProcess(program);
   stopProcess(sim);
   const double wall = rest.wall;
-  std::printf("--follow at COMMAND>: %.2f %% of a core (%.3f s CPU in %.1f s, %s; target at most "
-              "0.5 %%)\n",
-              100.0 * rest.cpu / wall, rest.cpu, wall, session.kind().c_str());
+  std::printf(
+      "--follow at COMMAND>: %.2f %% of a core (%.3f s CPU in %.1f s, %s; target at most "
+      "0.5 %%)\n",
+      100.0 * rest.cpu / wall, rest.cpu, wall, session.kind().c_str());
   std::printf("wake-ups with --follow: %.2f a second (%ld in %.1f s)\n",
               static_cast<double>(rest.wakes) / wall, rest.wakes, wall);
   std::printf("status refreshes: %.2f a second (%ld); the line busy about %.0f %% of the time\n",

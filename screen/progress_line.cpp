@@ -10,8 +10,9 @@ namespace talvor {
 
 namespace {
 constexpr double kProgressEvery = 1.0;
-// Wide enough for the longest progress text, so that a shorter one leaves nothing behind.
-constexpr std::size_t kProgressWidth = 40;
+// To the end of the row, so that neither a longer text before it nor a notice that has
+// cleared leaves anything behind.
+constexpr std::size_t kProgressWidth = 80 - kProgressColumn + 1;
 }  // namespace
 
 std::string channelProgressText(long reached, long total, double secondsSoFar) {

@@ -40,9 +40,11 @@ TEST(MouseEvents, TravelTheKeyQueueUnseenByTheReadersOfKeys) {
   EXPECT_EQ(decoded->x, 0);
   EXPECT_EQ(decoded->y, 479);
   // No key is taken for a mouse event, nor a damaged event for anything.
-  for (const std::string& other :
-       {std::string("C"), keys::extended(keys::kHome), std::string("\0\xff", 2),
-        std::string("\0\xffX1,2", 6), std::string("\0\xff" "C1", 4)})
+  for (const std::string& other : {std::string("C"), keys::extended(keys::kHome),
+                                   std::string("\0\xff", 2), std::string("\0\xffX1,2", 6),
+                                   std::string("\0\xff"
+                                               "C1",
+                                               4)})
     EXPECT_FALSE(keys::mouseOf(other)) << other.size();
   EXPECT_FALSE(keys::isExtended(click, 0xff));
 }

@@ -105,9 +105,9 @@ TEST_F(MouseInTerminal, AClickOnTheSpectrumTunesThereAndTheWheelSlews) {
   EXPECT_LE(clicked, 7152);
   const std::size_t afterClick = simCommands(sim.stderrPath).size();
   send(kWheelUp, 5, 20);
-  EXPECT_TRUE(session->waitUntil(
-      [&] { return lastTunedKhz(sim.stderrPath, afterClick) == clicked + 5; }))
-      << readText(sim.stderrPath);
+  EXPECT_TRUE(session->waitUntil([&] {
+    return lastTunedKhz(sim.stderrPath, afterClick) == clicked + 5;
+  })) << readText(sim.stderrPath);
 }
 
 }  // namespace
