@@ -68,6 +68,7 @@ class Editor {
         idle(lastRefresh);
         continue;
       }
+      program_.loop.lastKeyAt = lastPoll;
       if (const auto mouse = keys::mouseOf(key)) {
         if (const auto command = mouseCommand(*mouse)) return *command;
         continue;
@@ -108,6 +109,8 @@ class Editor {
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     // A device that has gone is looked for again once a second.
     if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
+    // A network client's set kept back is served when its turn comes.
+    if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
   }
