@@ -4,6 +4,7 @@
 #include "radio/status_report.h"
 #include "screen/link_notices.h"
 #include "screen/status_frame.h"
+#include "screen/window_title.h"
 
 namespace talvor {
 
@@ -86,15 +87,23 @@ bool REFRESH(Program& program) {
   return true;
 }
 
+namespace {
+// The status display and the window's title from the decoded report.
+void showDecodedReport(Program& program) {
+  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
+  showFrequencyInTitle(program);
+}
+}  // namespace
+
 void REPRT(Program& program) {
   if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
   if (program.display.clearFirst) program.console.clearScreen();
-  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
+  showDecodedReport(program);
 }
 
 void DISPR8A(Program& program) {
   decodeReport(program.decodeTable, program.report, program.radio);
-  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
+  showDecodedReport(program);
 }
 
 }  // namespace talvor

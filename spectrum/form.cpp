@@ -192,7 +192,10 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     break;
   }
 
-  if (!state.setUp) console.clearScreen();
+  if (!state.setUp) {
+    console.clearScreen();
+    state.plotted.clear();
+  }
   setUnits(program.link, units, kQuerySettle);
   state.unitsLabel = units == "K" ? "k" : "M";
   const bool changed = units != before.units ||
@@ -202,6 +205,7 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
   } else if (changed) {
     console.clearScreen();
+    state.plotted.clear();
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
     state.keepPlot = false;
     state.keyHelp = true;
