@@ -257,7 +257,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
       appendChannelLine(file, lineCount,
                         backupLine(first + static_cast<double>(r), channel, frequencyMhz));
     }
-    if (total > kBlockSize)
+    if (static_cast<double>(total) > kBlockSize)
       showProgress(program, channelProgressText(static_cast<long>(last - lo) + 1, total,
                                                 program.machine.clock.elapsed() - startedAt));
     if (last >= hi || !(last + 1 > last)) break;
@@ -287,7 +287,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
   }
   console.printAt(21, 12, std::string(8, ' '));
   // A read of one block is over before progress could show; only long work reports its end.
-  return {outputName, total > kBlockSize ? lineCount : 0};
+  return {outputName, static_cast<double>(total) > kBlockSize ? lineCount : 0};
 }
 
 void showWritten(Program& program, const MemoryRead& read) {
