@@ -5,6 +5,7 @@
 #include "core/wake_up.h"
 #include "screen/help_pages.h"
 #include "screen/line_editor.h"
+#include "screen/standing_message.h"
 
 namespace talvor {
 
@@ -36,6 +37,7 @@ void commandLoop(Program& program) {
     loop.commandText = INNER(program, "COMMAND>", 20, 12);
     setNetworkPrompt(program, false);
     loop.pagingEnabled = false;
+    forgetStandingMessage(program);
     program.console.blankRow(21);
     program.console.blankRow(22);
     if (dispatchCommand(program) == AfterCommand::EndProgram) return;

@@ -50,6 +50,16 @@ class SerialLink {
   // The elapsed time of the next attempt to open the device again (only while disconnected).
   double nextAttemptAt() const { return nextAttempt_; }
 
+  // A block store is open from its start line to its end line. A device that goes meanwhile
+  // breaks it: the receiver has lost bytes, so whatever followed would land in the wrong
+  // memories. The link then owes the receiver the end line, and sends it as soon as the device
+  // is back, before anything else (the wake-up's commands would otherwise be stored).
+  void openBlockStore();
+  // True once the open block store has been broken: its sender stops there.
+  bool blockStoreBroken() const { return blockStoreBroken_; }
+  // The block store's sender is done with it (an owed end line stays owed).
+  void closeBlockStore();
+
   // The text and a carriage return; false when it was dropped (see LinkNotice).
   bool sendCommand(const std::string& text);
   // The bytes exactly, nothing added; false when they were dropped.
@@ -97,6 +107,9 @@ class SerialLink {
   // Set while a notice is being handled: its handler may talk to the receiver, but another
   // reconnection must not start inside it.
   bool telling_ = false;
+  bool blockStoreOpen_ = false;
+  bool blockStoreBroken_ = false;
+  bool endLineOwed_ = false;
 };
 
 }  // namespace talvor

@@ -1,5 +1,7 @@
 #include "screen/link_notices.h"
 
+#include "screen/standing_message.h"
+
 namespace talvor {
 
 namespace {
@@ -29,6 +31,7 @@ void blankLinkLost(Program& program) {
   printKeepingCursor(program.console, display.lostShownRow, display.lostShownColumn,
                      std::string(length, ' '));
   display.lostShownRow = 0;
+  redrawStandingMessage(program);
 }
 
 void handleNotice(Program& program, LinkNotice notice) {

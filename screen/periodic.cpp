@@ -7,6 +7,7 @@
 #include "screen/help_pages.h"
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
@@ -43,6 +44,7 @@ void redrawAfterReconnect(Program& program, double& lastRefresh) {
   display.redrawAfterReconnect = false;
   redrawStatusScreen(program);
   if (program.loop.pagingEnabled) R8ACMDS(program, program.loop.helpPage);
+  redrawStandingMessage(program);
   lastRefresh = program.machine.clock.elapsed();
 }
 

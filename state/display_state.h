@@ -31,6 +31,11 @@ struct DisplayState {
   double lostShownAt = 0;
   // The device came back while at COMMAND>: the next periodic step redraws the whole screen.
   bool redrawAfterReconnect = false;
+  // A message that stands until the next command (row 0: none); drawn again after whatever
+  // redraws the screen under it meanwhile.
+  int standingRow = 0;
+  int standingColumn = 0;
+  std::string standingText;
 };
 
 }  // namespace talvor
