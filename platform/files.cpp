@@ -130,11 +130,25 @@ bool renameOver(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool appendToFile(const std::string& path, const std::string& text) {
+bool appendToFile(const std::string& path, const std::string& text, bool& diskFull) {
+  diskFull = false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    diskFull = errno == ENOSPC || errno == EDQUOT;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return false;
+  }
   // The appended lines are on the disk before the caller counts them as kept.
   bool ok = writeAll(fd, text) && ::fdatasync(fd) == 0;
+  if (!ok) {
+    diskFull = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+    // A torn last line would have every later append follow it.
+    if (::ftruncate(fd, st.st_size) == 0) ::fdatasync(fd);
+  }
   return (::close(fd) == 0) && ok;
 }
 

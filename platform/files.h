@@ -22,7 +22,9 @@ bool replaceFile(const std::string& path, const std::string& contents);
 // Moves a finished temporary file over the target in one step (never delete, then rename).
 bool renameOver(const std::string& from, const std::string& to);
 
-bool appendToFile(const std::string& path, const std::string& text);
+// Appends `text` whole or not at all: a write that fails part way cuts the file back to the
+// length it had. `diskFull` tells a lack of room (or a file size limit) from other failures.
+bool appendToFile(const std::string& path, const std::string& text, bool& diskFull);
 
 // The file that `name` stands for when letter case is ignored, in every folder of its path:
 // typed names arrive upper-cased, while Linux file names keep their case. `name` itself when
