@@ -151,7 +151,7 @@ StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   showWorking(program, columnAfter(start, sorted.passes - 1));
   // The sort drops lines (duplicates, lines it passes over): the operator's file as it was
   // is kept beside it first, and without that copy the file is not rewritten.
-  if (!replaceFile(name + ".BAK", contents) || !replaceFile(name, sorted.text))
+  if (!replaceCopy(name + ".BAK", contents, name) || !replaceFile(name, sorted.text))
     pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
   const StoreBreak result = loadChannels(program, sorted.channels, storeStarted);

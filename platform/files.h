@@ -19,6 +19,9 @@ bool readFile(const std::string& path, std::string& contents,
 // refused (false).
 bool replaceFile(const std::string& path, const std::string& contents);
 
+// As replaceFile, for a copy of `original`: the copy gets the original's permission bits.
+bool replaceCopy(const std::string& path, const std::string& contents, const std::string& original);
+
 // Moves a finished temporary file over the target in one step (never delete, then rename).
 bool renameOver(const std::string& from, const std::string& to);
 
