@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "core/folder_option.h"
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include "platform/terminal/terminal_machine.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
+#include "text/text_helpers.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     if (!line.trace.empty()) {
       trace = std::make_unique<talvor::SerialTrace>(machine.serial, machine.clock, line.trace);
       if (!trace->isOpen()) {
-        std::cerr << "talvor: cannot write the trace " << line.trace << "\n";
+        std::cerr << "talvor: cannot write the trace " << talvor::shownText(line.trace) << ": "
+                  << trace->openError() << "\n";
         return 1;
       }
     }
@@ -78,15 +81,22 @@ int main(int argc, char** argv) {
           usage, rows, ok, error, line.help, line.version, std::cout, std::cerr)))
     return *status;
   line.trace = talvor::absolutePath(line.trace);  // named from where talvor was started
-  if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
-    std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";
-    return 1;
+  if (!line.directory.empty()) {
+    if (!talvor::prepareFolder("talvor", "--dir", line.directory, std::cerr)) return 1;
+    if (!talvor::changeDirectory(line.directory, error)) {
+      std::cerr << "talvor: cannot use the folder " << talvor::shownText(line.directory) << ": "
+                << error << "\n";
+      return 1;
+    }
   }
   // Where the record will be written: after --dir, as every data file.
-  if (!line.sweeps.empty() && !talvor::directoryWritable(line.sweeps, error)) {
-    std::cerr << "talvor: cannot write the sweep record in " << line.sweeps << ": " << error
-              << "\n";
-    return 1;
+  if (!line.sweeps.empty()) {
+    if (!talvor::prepareFolder("talvor", "--sweeps", line.sweeps, std::cerr)) return 1;
+    if (!talvor::directoryWritable(line.sweeps, error)) {
+      std::cerr << "talvor: cannot write the sweep record in " << talvor::shownText(line.sweeps)
+                << ": " << error << "\n";
+      return 1;
+    }
   }
   if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);
   return runOn<talvor::DesktopMachine>(line, false);

@@ -48,6 +48,7 @@ void SerialLink::tell(LinkNotice notice) {
 }
 
 bool SerialLink::lineUp() {
+  if (machine_.serial.traceStopped()) tell(LinkNotice::traceStopped);
   if (!open_ || lost_) return false;
   if (!machine_.serial.hungUp()) return true;
   // Closed at once: the name may come back as a new device, which only a new open reaches.

@@ -27,6 +27,8 @@ enum class LinkNotice {
   disconnected,
   // The device opened again; the receiver behind it has not been woken yet.
   reconnected,
+  // The trace of the line could not be written any more; the line goes on without it.
+  traceStopped,
 };
 
 class SerialLink {

@@ -186,6 +186,35 @@ bool removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+bool makeFolders(const std::string& path, bool& made, std::string& error) {
+  made = false;
+  if (path.empty()) {
+    error = "no folder named";
+    return false;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    error = "not a folder";
+    return false;
+  }
+  // Each folder of the path from the top, as mkdir -p makes them.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+      error = std::strerror(errno);
+      return false;
+    }
+    if (end == std::string::npos) break;
+  }
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    error = "not a folder";
+    return false;
+  }
+  made = true;
+  return true;
+}
+
 bool directoryWritable(const std::string& directory, std::string& error) {
   struct stat st {};
   if (::stat(directory.c_str(), &st) != 0) {

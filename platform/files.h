@@ -35,6 +35,10 @@ bool appendToFile(const std::string& path, const std::string& text, bool& diskFu
 std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
 
+// Makes the folder `path` and every missing folder above it. True when it is a folder now;
+// `made` tells whether it had to be made. Otherwise false with the reason.
+bool makeFolders(const std::string& path, bool& made, std::string& error);
+
 // True when files can be created in the folder `directory`; otherwise false with the reason.
 bool directoryWritable(const std::string& directory, std::string& error);
 

@@ -47,6 +47,10 @@ void handleNotice(Program& program, LinkNotice notice) {
       blankLinkLost(program);
       if (program.loop.wakeUpService) program.loop.wakeUpService->wakeReceiverAgain();
       break;
+    case LinkNotice::traceStopped:
+      printKeepingCursor(program.console, program.display.noticeRow, program.display.noticeColumn,
+                         kTraceStoppedMessage);
+      break;
   }
 }
 
@@ -56,6 +60,9 @@ void showLinkNotice(Console& console, LinkNotice notice) {
   switch (notice) {
     case LinkNotice::heldByCts:
       console.printAt(22, 12, kHeldByCtsMessage);
+      break;
+    case LinkNotice::traceStopped:
+      console.printAt(22, 12, kTraceStoppedMessage);
       break;
     case LinkNotice::disconnected:
     case LinkNotice::reconnected:

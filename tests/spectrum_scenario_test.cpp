@@ -199,21 +199,22 @@ TEST_F(SweepRecordTest, StoppedSweepIsNotRecorded) {
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
 }
 
-TEST(SweepRecordOption, AFolderThatCannotBeWrittenStopsEitherProgramAtOnce) {
+TEST(SweepRecordOption, AFolderThatCannotBeMadeStopsEitherProgramAtOnce) {
   const std::string bin = TALVOR_BINARY_DIR;
   const fs::path dir =
       fs::temp_directory_path() / ("talvor-sweeps-opt-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  std::ofstream(dir / "AFILE") << "x";
   for (const std::string program : {"talvor", "talvor-script"}) {
     const std::string err = (dir / "err").string();
     const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program +
-                                " --sweeps no-such-folder </dev/null >/dev/null 2>'" + err + "'";
+                                " --sweeps AFILE/sweeps </dev/null >/dev/null 2>'" + err + "'";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
     std::ifstream in(err);
     std::string first, more;
     std::getline(in, first);
-    EXPECT_NE(first.find("cannot write the sweep record in no-such-folder"), std::string::npos)
+    EXPECT_NE(first.find("cannot make the folder AFILE/sweeps for --sweeps"), std::string::npos)
         << program << ": " << first;
     EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
   }
