@@ -44,9 +44,11 @@ class Editor {
       lastPoll = console_.clock().elapsed();
       const std::string key = console_.pollKey();
       if (key.empty()) {
+        if (lastPoll >= program_.display.promptNoticeUntil) blankPromptNotice();
         idle(lastRefresh);
         continue;
       }
+      blankPromptNotice();
       if (program_.loop.pagingEnabled) pageSummary(key);
       const std::string result = upperCased(line_.text());
       if (keys::isPlain(key, keys::kEnter)) {
@@ -78,8 +80,16 @@ class Editor {
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     // A device that has gone is looked for again once a second.
     if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
+    if (display.promptNoticeRow != 0) due = std::min(due, display.promptNoticeUntil);
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
+  }
+
+  void blankPromptNotice() {
+    DisplayState& display = program_.display;
+    if (display.promptNoticeRow == 0) return;
+    console_.blankRow(display.promptNoticeRow);
+    display.promptNoticeRow = 0;
   }
 
   void show() {
