@@ -35,7 +35,18 @@ struct Mode {
 const std::vector<Mode>& modes() {
   static const std::vector<Mode> all = {
       {"COMMAND> prompt", {}, "COMMAND>"},
-      {"scan command mode", {{"COMMAND>", "SCAN"}}, "*SCAN* COMMANDS"},
+      // The first SCAN asks for the scan's data; the scan it starts is stopped with SCF.
+      {"scan command mode",
+       {{"COMMAND>", "SCAN"},
+        {"SCAN DATA", "A-B"},
+        {"", "TIME"},
+        {"", "M"},
+        {"", "K"},
+        {"", "7000"},
+        {"", "7100"},
+        {"", "Y"},
+        {"*SCAN* COMMAND>", "SCF"}},
+       "*SCAN* COMMANDS"},
       {"channel data form", {{"COMMAND>", "CHANNEL DATA"}}, "CHANNEL"},
       {"spectrum form", {{"COMMAND>", "SPECTRUM"}}, "SPECTRUM SCAN DATA"},
       {"spectrum pointer mode",

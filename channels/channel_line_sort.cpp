@@ -1,6 +1,8 @@
 #include "channels/channel_line_sort.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,34 @@ namespace talvor {
 namespace {
 
 constexpr std::size_t kProgressEvery = 2048;
+// The sorted layout's name column.
+constexpr std::size_t kNameColumns = 10;
+
+bool oneOf(const std::string& field, std::initializer_list<std::string_view> values) {
+  for (std::string_view value : values)
+    if (field == value) return true;
+  return false;
+}
+
+// A record whose fields are all as the parser gives them read back as themselves, but for a
+// name, which comes back laid into its columns: that record settles after one write. A name
+// that the read back would change again (quotes at its ends, blanks and a quote before it)
+// is left to the passes themselves.
+bool settlesInOneWrite(const ChannelRecord& r) {
+  if (!oneOf(r.units, {"M", "K"}) || r.frequencyText.size() != 9) return false;
+  if (!oneOf(r.syncState, {"ON", "OFF"}) || !oneOf(r.memoryLock, {"ON", "OFF"}) ||
+      !oneOf(r.notchState, {"ON", "OFF"}) || !oneOf(r.noiseBlanker, {"OFF", "N", "W"}) ||
+      !oneOf(r.agc, {"OFF", "F", "S"}) || !oneOf(r.gain, {"OFF", "PRE", "ATTN"}) ||
+      !oneOf(r.antenna, {"1", "VHF", "2"}) ||
+      !oneOf(r.mode, {"LSB", "USB", "RTTY", "CW", "FM", "AM"}) ||
+      !oneOf(r.bandwidth, {"0.5", "1.8", "2.3", "4.0", "6.0"}))
+    return false;
+  std::string name = r.nameText.substr(0, kNameColumns);
+  name.resize(kNameColumns, ' ');
+  const std::size_t first = name.find_first_not_of(' ');
+  return name.front() != '"' && name.back() != '"' &&
+         (first == std::string::npos || name[first] != '"');
+}
 
 // Where a taken line lies in the file: it is read again when it is written, rather than
 // held as thirteen texts for every line of a long file.
@@ -31,6 +61,11 @@ class LineSettler {
   // other field is stable after a few rounds. `line` becomes the line the last pass writes;
   // the record returned is `record` or one of the settler's own.
   const ChannelRecord& settle(ChannelRecord& record, long passes, std::string& line) {
+    if (passes > 1 && settlesInOneWrite(record)) {
+      record.nameText.resize(kNameColumns, ' ');
+      sortedLine(record, line);
+      return record;
+    }
     ChannelRecord* current = &record;
     ChannelRecord* reread = &again_;
     line.clear();
