@@ -35,7 +35,7 @@ struct Mode {
 const std::vector<Mode>& modes() {
   static const std::vector<Mode> all = {
       {"COMMAND> prompt", {}, "COMMAND>"},
-      // The first SCAN asks for the scan's data; the scan it starts is stopped with SCF.
+      // The first SCAN asks for the scan's data and a key after its advice; no scan runs.
       {"scan command mode",
        {{"COMMAND>", "SCAN"},
         {"SCAN DATA", "A-B"},
@@ -45,7 +45,7 @@ const std::vector<Mode>& modes() {
         {"", "7000"},
         {"", "7100"},
         {"", "Y"},
-        {"*SCAN* COMMAND>", "SCF"}},
+        {"PRESS ANY KEY TO CONTINUE", " "}},
        "*SCAN* COMMANDS"},
       {"channel data form", {{"COMMAND>", "CHANNEL DATA"}}, "CHANNEL"},
       {"spectrum form", {{"COMMAND>", "SPECTRUM"}}, "SPECTRUM SCAN DATA"},

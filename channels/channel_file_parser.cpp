@@ -205,8 +205,10 @@ std::string_view nameField(std::string_view field) {
   return field;
 }
 
-// PARSER2, or with `wholeRecord` false only the channel, units and frequency set.
-int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeRecord) {
+// PARSER2, or with `wholeRecord` false only the channel, units and frequency set; with
+// `knownFrequency` the frequency field is taken to read as that text.
+int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeRecord,
+                    const std::string_view* knownFrequency = nullptr) {
   record.channelText.clear();
   record.nameText.clear();
   std::array<std::size_t, kChannelLineFields> commas;
@@ -225,7 +227,10 @@ int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeReco
   std::string channel;
   if (!channelField(upper.of(rawField(1)), channel)) return 0;
   std::string frequency;
-  if (!frequencyField(field(12), frequency)) return 0;
+  if (knownFrequency)
+    frequency.assign(*knownFrequency);
+  else if (!frequencyField(field(12), frequency))
+    return 0;
 
   setField(record.channelText, channel);
   // The units stay as written, blanks and all: the load passes over a line without them, and
@@ -254,6 +259,11 @@ int PARSER2(std::string_view line, ChannelRecord& record) {
 
 int readChannelLineKeys(std::string_view line, ChannelRecord& record) {
   return readChannelLine(line, record, false);
+}
+
+int readChannelLineAgain(std::string_view line, ChannelRecord& record,
+                         std::string_view frequencyText) {
+  return readChannelLine(line, record, true, &frequencyText);
 }
 
 bool isChannelLine(int count, const ChannelRecord& record) {

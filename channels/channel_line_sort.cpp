@@ -1,5 +1,6 @@
 #include "channels/channel_line_sort.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t kProgressEvery = 2048;
 // The sorted layout's name column.
 constexpr std::size_t kNameColumns = 10;
+// A channel line's frequency text, as the parser lays it into "  0.00000".
+constexpr std::size_t kFrequencyText = 9;
 
 bool oneOf(const std::string& field, std::initializer_list<std::string_view> values) {
   for (std::string_view value : values)
@@ -115,10 +118,14 @@ SortedChannelLines sortChannelLines(std::string_view contents, const ChannelLine
 
   std::vector<LineSpan> taken;
   std::vector<float> keys;
+  // The frequency text of each taken line as its first read gave it: the conversion is the
+  // dearest part of a read, and the lines are read again to be written.
+  std::vector<std::array<char, kFrequencyText>> frequencies;
   ChannelRecord record;
   const std::size_t lines = lineCount(contents);
   taken.reserve(lines);
   keys.reserve(lines);
+  frequencies.reserve(lines);
   forEachLine(contents, [&](std::string_view view, std::size_t offset) {
     tick();
     if (!isChannelLine(readChannelLineKeys(view, record), record)) return;
@@ -126,6 +133,8 @@ SortedChannelLines sortChannelLines(std::string_view contents, const ChannelLine
     if (!take(record, taken.empty(), key)) return;
     taken.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(view.size())});
     keys.push_back(key);
+    std::array<char, kFrequencyText>& frequency = frequencies.emplace_back();
+    record.frequencyText.copy(frequency.data(), kFrequencyText);
   });
 
   SortedChannelLines sorted;
@@ -140,7 +149,8 @@ SortedChannelLines sortChannelLines(std::string_view contents, const ChannelLine
   std::string line;
   for (std::uint32_t k : order.kept) {
     tick();
-    PARSER2(contents.substr(taken[k].offset, taken[k].length), record);
+    readChannelLineAgain(contents.substr(taken[k].offset, taken[k].length), record,
+                         std::string_view(frequencies[k].data(), kFrequencyText));
     const ChannelRecord& settled = settler.settle(record, sorted.passes, line);
     appendChannelLine(sorted.text, lineCount, line);
     if (written) written(line, settled);
