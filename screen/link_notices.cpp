@@ -7,6 +7,7 @@ namespace talvor {
 namespace {
 
 constexpr double kRedrawLostEvery = 1.0;
+constexpr double kNoIdleWorkDue = 1e9;
 
 std::string lostMessage(const Program& program, int column) {
   const std::string text = kLinkLostMessage + program.options.portName;
@@ -80,6 +81,9 @@ void connectLinkNotices(Program& program) {
   program.console.setIdleWork([&program] {
     program.link.keepTrying();
     keepLinkLostShown(program);
+    // Nothing to do by the clock while the device is there; else the next look for it.
+    if (!program.link.disconnected()) return kNoIdleWorkDue;
+    return program.link.nextAttemptAt() - program.machine.clock.elapsed();
   });
 }
 
