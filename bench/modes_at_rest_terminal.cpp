@@ -97,7 +97,7 @@ void writeFiles(const std::string& dir) {
   std::ofstream(dir + "/SKED.TXT")
       << "CH,HZ,SYNC,MEMLOCK,NBLANK,AGC,GAIN,NOTCH,ANT,MODE,BW,FREQMHZ,NAME,START,END\r\n"
          "1,M,OFF,OFF,OFF,S,OFF,OFF,1,AM,6.0,9.58,\"RADIO A\",0000,0001\r\n";
-  std::ofstream(dir + "/FREQS.TXT") << "7050 ONE\r\n7200 TWO\r\n";
+  std::ofstream(dir + "/FREQS.TXT") << " FREQKHZ    NAME\r\n7050 ONE\r\n7200 TWO\r\n";
   std::ofstream(dir + "/LIST.TXT") << "1,M,OFF,OFF,OFF,S,NONE,OFF,1,AM,6.0,7.05,ONE\r\n"
                                       "2,M,OFF,OFF,OFF,S,NONE,OFF,1,AM,6.0,7.20,TWO\r\n";
 }

@@ -16,7 +16,7 @@ constexpr std::size_t kKeptKeysLimit = 256;
 constexpr int kCursorColour = 7;
 // A key ends the wait for it at once: between empty polls the line waits until its idle work
 // is due, at most this long, and never less than the shortest wait.
-constexpr double kKeyPoll = 0.5;
+constexpr double kKeyPoll = 1.0;
 constexpr double kShortestPoll = 0.001;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screen/periodic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "radio/status_report.h"
@@ -54,6 +55,14 @@ double refreshPeriodOf(const DisplayState& display) {
   if (display.refreshCap > 0 && display.refreshCap < display.refreshPeriod)
     return display.refreshCap;
   return display.refreshPeriod;
+}
+
+double untilPeriodicWork(Program& program, double lastRefresh) {
+  const DisplayState& display = program.display;
+  double due =
+      std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
+  if (program.link.disconnected()) due = std::min(due, program.link.nextAttemptAt());
+  return due - program.machine.clock.elapsed();
 }
 
 void periodicStep(Program& program, double& lastRefresh) {
