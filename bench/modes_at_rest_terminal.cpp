@@ -60,7 +60,7 @@ const std::vector<Mode>& modes() {
         {"", "Y"}},
        "<E> EXIT"},
       {"schedule", {{"COMMAND>", "SCHEDULE"}, {"NAME OF SCHEDULE FILE>", "SKED.TXT"}}, "NEXT>"},
-      {"scan A-B special form", {{"COMMAND>", "SCAN A-B SPECIAL"}}, ">"},
+      {"scan A-B special form", {{"COMMAND>", "SCAN A-B SPECIAL"}}, "FREQUENCY UNITS"},
       {"scan freq special, paused",
        {{"COMMAND>", "SCNF"},
         {"SCAN FREQ SPECIAL", "2"},
