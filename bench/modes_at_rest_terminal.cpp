@@ -2,7 +2,7 @@
 // alone in each of its modes: the prompt, the scan command mode, the forms, the spectrum's
 // pointer mode, the schedule and the special scans while paused. A wake-up is one sleep of
 // the program's thread that ended (a voluntary switch). Targets: at most 0.05 % of a core and
-// 2 wake-ups a second in every mode.
+// 2 wake-ups a second in every mode. Usage: talvor-bench-modes_at_rest_terminal [SECONDS [MODE]]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -106,12 +106,15 @@ void writeFiles(const std::string& dir) {
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+  // A second argument measures only the modes whose name holds it.
+  const std::string only = argc > 2 ? argv[2] : "";
   if (!tmuxAvailable()) {
     std::fprintf(stderr, "tmux is not installed\n");
     return 1;
   }
   std::printf("%-28s %12s %14s\n", "mode at rest", "% of a core", "wake-ups/s");
   for (const Mode& mode : modes()) {
+    if (mode.name.find(only) == std::string::npos) continue;
     const std::string dir = makeTempDirectory("modes-rest");
     Child sim = talvor::bench::startBenchReceiver(dir);
     writeFiles(dir);

@@ -29,7 +29,7 @@ constexpr double kAfterRefresh = 0.5;
 constexpr double kOperatorStopSettle = 1.0;
 constexpr double kNoAnswerShown = 2;
 // The longest the polling loop sleeps when nothing is due sooner.
-constexpr double kLongestRest = 1.0;
+constexpr double kLongestRest = 5.0;
 const double kNever = -std::numeric_limits<double>::infinity();
 
 class ScanMode {
