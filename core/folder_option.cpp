@@ -6,16 +6,16 @@
 namespace talvor {
 
 bool prepareFolder(const std::string& program, const std::string& option, const std::string& folder,
-                   std::ostream& err) {
+                   std::ostream& note, std::string& failure) {
   bool made = false;
   std::string error;
   if (!makeFolders(folder, made, error)) {
-    err << program << ": cannot make the folder " << shownText(folder) << " for " << option << ": "
-        << error << "\n";
+    failure =
+        program + ": cannot make the folder " + shownText(folder) + " for " + option + ": " + error;
     return false;
   }
   if (made)
-    err << program << ": made the folder " << shownText(folder) << " for " << option << "\n";
+    note << program << ": made the folder " << shownText(folder) << " for " << option << "\n";
   return true;
 }
 

@@ -6,10 +6,10 @@
 
 namespace talvor {
 
-// Makes `folder` (with its parents) when it is missing and says so in one line on `err`;
-// false after one line on `err` saying why it cannot be used. `program` and `option` name who
-// asks ("talvor", "--dir").
+// Makes `folder` (with its parents) when it is missing and says so in one line on `note`;
+// false with the one line that says why it cannot be made in `failure`. `program` and
+// `option` name who asks ("talvor", "--dir").
 bool prepareFolder(const std::string& program, const std::string& option, const std::string& folder,
-                   std::ostream& err);
+                   std::ostream& note, std::string& failure);
 
 }  // namespace talvor

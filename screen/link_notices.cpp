@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kRedrawLostEvery = 1.0;
 constexpr double kNoIdleWorkDue = 1e9;
+constexpr double kHeldNoticeStands = 2.0;
 
 std::string lostMessage(const Program& program, int column) {
   const std::string text = kLinkLostMessage + program.options.portName;
@@ -40,6 +41,8 @@ void handleNotice(Program& program, LinkNotice notice) {
     case LinkNotice::heldByCts:
       printKeepingCursor(program.console, program.display.noticeRow, program.display.noticeColumn,
                          kHeldByCtsMessage);
+      program.display.heldShownRow = program.display.noticeRow;
+      program.display.heldShownAt = program.machine.clock.elapsed();
       break;
     case LinkNotice::disconnected:
       showLinkLost(program);
@@ -85,6 +88,13 @@ void connectLinkNotices(Program& program) {
     if (!program.link.disconnected()) return kNoIdleWorkDue;
     return program.link.nextAttemptAt() - program.machine.clock.elapsed();
   });
+}
+
+bool linkNoticeStands(const Program& program, int row) {
+  const DisplayState& display = program.display;
+  if (display.lostShownRow == row) return true;
+  return display.heldShownRow == row &&
+         program.machine.clock.elapsed() - display.heldShownAt < kHeldNoticeStands;
 }
 
 void showLinkLost(Program& program) {
