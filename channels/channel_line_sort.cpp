@@ -26,7 +26,7 @@ constexpr std::size_t kFrequencyText = 9;
 // From how many kept lines on the lines are written by several threads, how many at most,
 // and the fewest lines a thread takes at a time.
 constexpr std::size_t kThreadsFrom = 65536;
-constexpr std::size_t kMostWorkers = 4;
+constexpr std::size_t kMostWorkers = 8;
 constexpr std::size_t kFewestInABlock = 1024;
 
 bool oneOf(const std::string& field, std::initializer_list<std::string_view> values) {
