@@ -25,8 +25,13 @@ bool Disk::replace(const std::string& path, const std::string& contents) {
   return replaceFile(path, contents);
 }
 
-bool Disk::append(const std::string& path, const std::string& text) {
-  return appendToFile(path, text);
+bool Disk::replaceCopy(const std::string& path, const std::string& contents,
+                       const std::string& original) {
+  return talvor::replaceCopy(path, contents, original);
+}
+
+bool Disk::append(const std::string& path, const std::string& text, bool& diskFull) {
+  return appendToFile(path, text, diskFull);
 }
 
 bool Disk::remove(const std::string& path) {

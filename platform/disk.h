@@ -13,7 +13,9 @@ class Disk : public FileStore {
   bool readRange(const std::string& path, long long offset, std::size_t length,
                  std::string& contents) override;
   bool replace(const std::string& path, const std::string& contents) override;
-  bool append(const std::string& path, const std::string& text) override;
+  bool replaceCopy(const std::string& path, const std::string& contents,
+                   const std::string& original) override;
+  bool append(const std::string& path, const std::string& text, bool& diskFull) override;
   bool remove(const std::string& path) override;
   std::vector<std::string> list(const std::string& folder) override;
   long long freeSpace(const std::string& folder) override;

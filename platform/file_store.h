@@ -25,8 +25,15 @@ class FileStore {
                          std::string& contents) = 0;
   // Replaces the file as a whole: until it succeeds the old file stays as it was.
   virtual bool replace(const std::string& path, const std::string& contents) = 0;
-  // Appends and flushes: once true, the text is kept.
-  virtual bool append(const std::string& path, const std::string& text) = 0;
+  // As replace, for a copy of `original`, which a store that keeps permissions gives the copy.
+  virtual bool replaceCopy(const std::string& path, const std::string& contents,
+                           const std::string& original) {
+    (void)original;
+    return replace(path, contents);
+  }
+  // Appends and flushes: once true, the text is kept; a failed append leaves the file as it
+  // was, and `diskFull` tells a lack of room from other failures.
+  virtual bool append(const std::string& path, const std::string& text, bool& diskFull) = 0;
   // True when the file is gone afterwards (also when there was none).
   virtual bool remove(const std::string& path) = 0;
   // The names of the entries of a folder ("" is the present folder), "." and ".." left out.

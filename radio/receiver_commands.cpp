@@ -178,17 +178,21 @@ void requestMemoryBlock(SerialLink& link, const std::string& first, const std::s
   link.DEEPSLP(kSlowSettle);
 }
 
-void beginBlockStore(SerialLink& link, const std::string& firstChannel) {
+bool beginBlockStore(SerialLink& link, const std::string& firstChannel) {
+  link.openBlockStore();
   sendSettled(link, "BS" + firstChannel, kQuerySettle);
+  return !link.blockStoreBroken();
 }
 
-void sendStoreByte(SerialLink& link, char byte, double gap) {
+bool sendStoreByte(SerialLink& link, char byte, double gap) {
   link.sendRaw(std::string(1, byte));
   link.SSLEEP(gap);
+  return !link.blockStoreBroken();
 }
 
 void endBlockStore(SerialLink& link) {
-  sendSettled(link, "}", kQuerySettle);
+  if (!link.blockStoreBroken()) sendSettled(link, "}", kQuerySettle);
+  link.closeBlockStore();
 }
 
 void sendChannelSetting(SerialLink& link, const std::vector<int>& bytes, double gap) {

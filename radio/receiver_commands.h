@@ -78,13 +78,14 @@ void sendScanResolution(SerialLink& link, const std::string& resolutionCode);
 
 // Channels: one recalled ("C" + number), the present settings stored in one ("PR", then the
 // number typed), a block of them read ("BR first,last"), and the block store ("BS first",
-// bytes, "}").
+// bytes, "}"). The store's start and bytes are false once a device that went has broken it:
+// nothing more of it goes, and its end only closes it.
 void recallChannel(SerialLink& link, const std::string& channel);
 void beginChannelStore(SerialLink& link);
 void storeInChannel(SerialLink& link, const std::string& channel);
 void requestMemoryBlock(SerialLink& link, const std::string& first, const std::string& last);
-void beginBlockStore(SerialLink& link, const std::string& firstChannel);
-void sendStoreByte(SerialLink& link, char byte, double gap);
+bool beginBlockStore(SerialLink& link, const std::string& firstChannel);
+bool sendStoreByte(SerialLink& link, char byte, double gap);
 void endBlockStore(SerialLink& link);
 // A whole channel setting at once: "Q", the setting bytes `gap` apart, the line end.
 void sendChannelSetting(SerialLink& link, const std::vector<int>& bytes, double gap);

@@ -98,7 +98,9 @@ TEST(FaultyDisk, AFullOrReadOnlyDiskKeepsEveryFileAndASlowOneCostsEachOperation)
   disk.setSpendTime([&](double seconds) { spent += seconds; });
   disk.setFull(true);
   EXPECT_FALSE(disk.replace("KEPT.SAV", "new"));
-  EXPECT_FALSE(disk.append("KEPT.SAV", "more"));
+  bool diskFull = false;
+  EXPECT_FALSE(disk.append("KEPT.SAV", "more", diskFull));
+  EXPECT_TRUE(diskFull);
   EXPECT_EQ(disk.freeSpace(""), 0);
   disk.setFull(false);
   disk.setReadOnly(true);

@@ -1,8 +1,11 @@
 // The spectrum display end to end on the scripted runner: what the receiver is sent for a
 // sweep, its stops and corrections, the alternate commands, and the sweep record.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -160,13 +163,44 @@ TEST_F(SweepRecordTest, AFullDiskKeepsTheRecordWholeAndSaysSo) {
   const std::string earlier =
       "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T11:00:00Z,7000000,0,1.00,-48.0\n";
   std::ofstream(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary) << earlier;
-  ASSERT_EQ(
-      run("disk full on\n" + formFor("M") + "run 25\nexpect 21 CANNOT WRITE THE SWEEP\n", "sweeps"),
-      0)
+  ASSERT_EQ(run("disk full on\n" + formFor("M") +
+                    "run 25\nexpect 28 SWEEP RECORD STOPPED- DISK FULL\nexpect 21 CANNOT WRITE THE "
+                    "SWEEP\n",
+                "sweeps"),
+            0)
       << out_;
   std::ifstream in(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sweeps"), {}), 1);
+}
+
+// The disk fills in the middle of the second sweep (a file size limit makes the write fail
+// part way, as a full disk does): the file ends with the first sweep's last row, whole, the
+// message says why, and the display goes on.
+TEST_F(SweepRecordTest, ASweepThatDoesNotFitIsCutBackAndTheRecordStops) {
+  const std::string out = (dir_ / "out.txt").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t limit = 15000;  // the header and one sweep of 301 rows, not two
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    const int status =
+        run(formFor("M") + "run 25\ntype O\nrun 25\nrow 28\nstate\ntype O\nrun 25\n", "sweeps");
+    std::ofstream(out) << out_;
+    ::_exit(status);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  std::ifstream in(out);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+  const std::vector<std::string> lines = csvLines();
+  ASSERT_EQ(lines.size(), 1u + 301) << printed;
+  EXPECT_EQ(lines.back().substr(20), ",7300000,0,1.00,-48.0");
+  EXPECT_TRUE(contains(printed, "SWEEP RECORD STOPPED- DISK FULL")) << printed;
+  EXPECT_TRUE(contains(printed, "running")) << printed;
 }
 
 TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {

@@ -27,9 +27,16 @@ bool FaultyDisk::replace(const std::string& path, const std::string& contents) {
   return writable() && inner_.replace(path, contents);
 }
 
-bool FaultyDisk::append(const std::string& path, const std::string& text) {
+bool FaultyDisk::replaceCopy(const std::string& path, const std::string& contents,
+                             const std::string& original) {
   operation();
-  return writable() && inner_.append(path, text);
+  return writable() && inner_.replaceCopy(path, contents, original);
+}
+
+bool FaultyDisk::append(const std::string& path, const std::string& text, bool& diskFull) {
+  operation();
+  diskFull = full_;
+  return writable() && inner_.append(path, text, diskFull);
 }
 
 bool FaultyDisk::remove(const std::string& path) {

@@ -37,7 +37,8 @@ class MemoryFiles : public FileStore {
     files[path] = contents;
     return true;
   }
-  bool append(const std::string& path, const std::string& text) override {
+  bool append(const std::string& path, const std::string& text, bool& diskFull) override {
+    diskFull = full;
     if (full) return false;
     files[path] += text;
     return true;
