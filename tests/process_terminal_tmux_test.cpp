@@ -210,7 +210,9 @@ TEST_P(StopDuringShell, EndsTheShellAndTheProgramAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopDuringShell, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& testCase) {
+                           return std::string(sigabbrev_np(testCase.param));
+                         });
 
 TEST(TerminalFrontEndRefuses, WithoutATerminal) {
   std::string dir = makeTempDirectory("noterminal");

@@ -230,7 +230,8 @@ TEST(ChannelListSort, ALongListReadsAsWhenWrittenInOneThread) {
     // Lines the passes settle at once and lines they rewrite (a gain they do not know, quotes).
     const int kind = static_cast<int>(random() % 8);
     char frequency[16];
-    std::snprintf(frequency, sizeof frequency, "%.5f", 0.1 + (random() % 2990000) * 0.00001);
+    std::snprintf(frequency, sizeof frequency, "%.5f",
+                  0.1 + static_cast<double>(random() % 2990000) * 0.00001);
     std::string name = kind == 2 ? "\"QUOTED\"" : kind == 3 ? "END\"" : "N" + std::to_string(i);
     std::string line =
         channelLine(static_cast<int>(random() % 1000), kind == 1 ? "K" : "M", frequency, name);
