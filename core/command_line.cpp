@@ -117,6 +117,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string&) { line.terminal = true; }},
       {"--desktop", "", "as the desktop menu starts it: in ~/.local/share/talvor, not with --dir",
        [&line](const std::string&) { line.desktop = true; }},
+      {"--follow", "", "refresh the status once a second at COMMAND> and in the spectrum",
+       [&line](const std::string&) { line.follow = true; }},
       {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
       {"--version", "", "show the version and exit",
        [&line](const std::string&) { line.version = true; }},

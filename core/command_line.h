@@ -60,6 +60,7 @@ struct TalvorCommandLine {
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
   bool desktop = false;   // started from the desktop menu: in the user's own TALVOR folder
+  bool follow = false;    // the status refreshed once a second while idle
   bool help = false;
   bool version = false;
 };

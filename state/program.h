@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "state/channel_state.h"
 #include "state/clock_state.h"
+#include "state/command_history.h"
 #include "state/display_state.h"
 #include "state/loop_state.h"
 #include "state/options.h"
@@ -35,6 +36,7 @@ struct Program {
   ChannelState channels;
   ClockState clocks;
   SweepRecord sweeps;
+  CommandHistory history;
 };
 
 }  // namespace talvor

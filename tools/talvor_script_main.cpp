@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
        [&](const std::string& value) { options.sweepsDirectory = value; }},
       {"--trace", "FILE", "append the byte trace of the serial line to FILE",
        [&](const std::string& value) { options.tracePath = value; }},
+      {"--follow", "", "run the program with --follow (the status refreshed once a second)",
+       [&](const std::string&) { options.follow = true; }},
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
