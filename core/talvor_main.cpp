@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
+  if (!line.log.empty() && !talvor::makeWritableDirectory(line.log, error)) {
+    std::cerr << "talvor: cannot write the scan log in " << line.log << ": " << error << "\n";
+    return 1;
+  }
   if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);
   return runOn<talvor::DesktopMachine>(line, false);
 }

@@ -164,6 +164,14 @@ bool directoryWritable(const std::string& directory, std::string& error) {
   return true;
 }
 
+bool makeWritableDirectory(const std::string& directory, std::string& error) {
+  if (!directory.empty() && ::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return directoryWritable(directory, error);
+}
+
 }  // namespace talvor
 
 namespace talvor {

@@ -33,4 +33,8 @@ bool removeFile(const std::string& path);
 // True when files can be created in the folder `directory`; otherwise false with the reason.
 bool directoryWritable(const std::string& directory, std::string& error);
 
+// Makes the folder `directory` when it is missing (its parent must exist), then tells as
+// directoryWritable does.
+bool makeWritableDirectory(const std::string& directory, std::string& error);
+
 }  // namespace talvor

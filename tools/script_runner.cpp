@@ -253,6 +253,7 @@ class Runner {
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
+      line.log = options_.logDirectory;
       runTalvor(traced, line);
     } catch (const StopRequest&) {
     } catch (const FatalError& fault) {

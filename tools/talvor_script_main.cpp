@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   const std::vector<talvor::OptionRow> rows = {
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&](const std::string& value) { options.sweepsDirectory = value; }},
+      {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
+       [&](const std::string& value) { options.logDirectory = value; }},
       {"--trace", "FILE", "append the byte trace of the serial line to FILE",
        [&](const std::string& value) { options.tracePath = value; }},
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
                 << "\n";
       return 2;
     }
+  }
+  const std::string& log = options.logDirectory;
+  if (!log.empty() && !talvor::makeWritableDirectory(log, error)) {
+    std::cerr << "talvor-script: cannot write the scan log in " << log << ": " << error << "\n";
+    return 2;
   }
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);

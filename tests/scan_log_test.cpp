@@ -1,0 +1,125 @@
+// The scan log end to end: the scripts under tests/scripts/scan_log run with --log, each
+// against the rows it must leave (NAME.out), and the option's folder.
+#include "scan/scan_log.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/script_support.h"
+#include "text/hertz_text.h"
+
+namespace talvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(TALVOR_SOURCE_DIR) / "tests" / "scripts" / "scan_log";
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+std::map<std::string, std::string> fixturesOf(const std::string& name) {
+  std::map<std::string, std::string> files;
+  const fs::path folder = kScripts / (name + ".files");
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder))
+      files[entry.path().filename().string()] = readAll(entry.path());
+  return files;
+}
+
+class ScanLogScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScanLogScript, LeavesTheRowsExpected) {
+  runner::RunOptions options;
+  options.logDirectory = "log";
+  const std::string name = GetParam();
+  const ScriptResult result =
+      runScript(readAll(kScripts / (name + ".script")), fixturesOf(name), options);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, readAll(kScripts / (name + ".out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScanLogScript,
+                         ::testing::Values("freq_special", "ab_special", "receiver_stop"));
+
+TEST(ScanLog, NothingIsWrittenWithoutTheOption) {
+  const ScriptResult result =
+      runScript(readAll(kScripts / "freq_special.script"), fixturesOf("freq_special"));
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_FALSE(fs::exists(fs::path(result.directory) / "log"));
+}
+
+TEST(ScanLog, RowsQuoteWhatCsvReadersWouldSplit) {
+  ScanDwell dwell;
+  dwell.scan = kLogScanList;
+  dwell.frequencyHz = "9580000";
+  dwell.name = "SAY \"HI\", THERE";
+  dwell.mode = "AM";
+  EXPECT_EQ(scanLogRow(dwell, {10957, 3723}, "5.50", "46", 3.04),
+            "2000-01-01T01:02:03Z,list,9580000,\"SAY \"\"HI\"\", THERE\",AM,5.50,46,3.0\n");
+}
+
+TEST(ScanLog, FrequencyTextsBecomeExactHertz) {
+  const struct {
+    const char* text;
+    long long hertzPerUnit;
+    bool ok;
+    long long hertz;
+  } kCases[] = {
+      {" 7.10000", 1000000, true, 7100000},
+      {"7050.5", 1000, true, 7050500},
+      {"29.999995", 1000000, true, 29999995},
+      {" .55", 1000000, true, 550000},
+      {"14.2000004", 1000000, true, 14200000},
+      {"14.2000005", 1000000, true, 14200001},
+      {"", 1000, false, 0},
+      {"7.1.2", 1000, false, 0},
+      {"-5", 1000, false, 0},
+      {" 1E+07", 1000, false, 0},
+  };
+  for (const auto& c : kCases) {
+    long long hertz = 0;
+    EXPECT_EQ(decimalHertz(c.text, c.hertzPerUnit, hertz), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(hertz, c.hertz) << c.text;
+    }
+  }
+}
+
+TEST(ScanLogOption, TheFolderIsMadeOrTheProgramStopsAtOnce) {
+  const std::string bin = TALVOR_BINARY_DIR;
+  const fs::path dir = fs::temp_directory_path() / ("talvor-log-opt-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const auto run = [&](const std::string& program, const std::string& folder) {
+    const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program + " --log " +
+                                folder + " </dev/null >/dev/null 2>err";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("talvor-script", "made"), 0);
+  EXPECT_TRUE(fs::is_directory(dir / "made"));
+  for (const std::string program : {"talvor", "talvor-script"}) {
+    EXPECT_NE(run(program, "no-such-folder/log"), 0) << program;
+    std::ifstream in(dir / "err");
+    std::string first, more;
+    std::getline(in, first);
+    EXPECT_NE(first.find("cannot write the scan log in no-such-folder/log"), std::string::npos)
+        << program << ": " << first;
+    EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace talvor::testing
