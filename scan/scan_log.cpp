@@ -29,7 +29,7 @@ std::string csvField(const std::string& text) {
 
 }  // namespace
 
-std::string scanLogRow(const ScanDwell& dwell, const UtcMoment& start, const std::string& sLevel,
+std::string scanLogRow(const ScanDwell& dwell, const UtcDayTime& start, const std::string& sLevel,
                        const std::string& raw, double seconds) {
   char length[32];
   std::snprintf(length, sizeof length, "%.1f", seconds < 0 ? 0.0 : seconds);
@@ -66,7 +66,7 @@ void endScanDwell(Program& program) {
   const ScanDwell& dwell = log.dwell;
   const RuntimeOptions& options = program.options;
   const double shift = pcClockIsLocal(options.clockBasis) ? options.utcOffsetHours * 3600.0 : 0;
-  const UtcMoment start = utcMoment(dwell.startDay, dwell.startTimeOfDay, shift);
+  const UtcDayTime start = utcDayTime(dwell.startDay, dwell.startTimeOfDay, shift);
   std::string sLevel;
   std::string raw;
   if (program.report.signalReadings != dwell.readingsAtStart) {

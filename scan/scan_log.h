@@ -30,7 +30,7 @@ void beginScanDwell(Program& program, const char* scan, const std::string& frequ
 void endScanDwell(Program& program);
 
 // One row, line end included; `sLevel` and `raw` are "" when the dwell took no reading.
-std::string scanLogRow(const ScanDwell& dwell, const UtcMoment& start, const std::string& sLevel,
+std::string scanLogRow(const ScanDwell& dwell, const UtcDayTime& start, const std::string& sLevel,
                        const std::string& raw, double seconds);
 
 }  // namespace talvor

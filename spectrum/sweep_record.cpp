@@ -13,9 +13,9 @@ namespace talvor {
 namespace {
 
 // The PC clock's day and time of day as UTC, by the configured clock basis.
-UtcMoment utcOf(const Program& program, long day, double timeOfDay) {
+UtcDayTime utcOf(const Program& program, long day, double timeOfDay) {
   const bool local = pcClockIsLocal(program.options.clockBasis);
-  return utcMoment(day, timeOfDay, local ? program.options.utcOffsetHours * 3600.0 : 0);
+  return utcDayTime(day, timeOfDay, local ? program.options.utcOffsetHours * 3600.0 : 0);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void noteSweepStart(Program& program, SpectrumState& state) {
 void recordSweep(Program& program, SpectrumState& state) {
   const std::string& directory = program.sweeps.directory;
   if (directory.empty() || state.sweep.empty()) return;
-  const UtcMoment start = utcOf(program, state.sweepStartDay, state.sweepStartTime);
+  const UtcDayTime start = utcOf(program, state.sweepStartDay, state.sweepStartTime);
   const std::string time = isoUtc(start);
   const std::string path = directory + "/sweeps-" + compactDate(start.day) + ".csv";
   std::string text = fileSize(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
@@ -58,7 +58,7 @@ void recordScreen(Program& program) {
   const std::string& directory = program.sweeps.directory;
   if (directory.empty()) return;
   Clock& clock = program.machine.clock;
-  const UtcMoment now = utcOf(program, clock.dayNumber(), clock.timeOfDay());
+  const UtcDayTime now = utcOf(program, clock.dayNumber(), clock.timeOfDay());
   const std::string name =
       directory + "/spectrum-" + compactDate(now.day) + "-" + compactTime(now.seconds) + ".png";
   const std::string temporary = name + ".tmp";

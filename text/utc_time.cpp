@@ -29,7 +29,7 @@ bool digitsAt(std::string_view text, std::size_t at, std::size_t count, long& va
 
 }  // namespace
 
-UtcMoment utcMoment(long day, double timeOfDay, double shiftSeconds) {
+UtcDayTime utcDayTime(long day, double timeOfDay, double shiftSeconds) {
   const double t = std::floor(timeOfDay - shiftSeconds);
   const double days = std::floor(t / kDaySeconds);
   return {day + static_cast<long>(days), static_cast<int>(t - days * kDaySeconds)};
@@ -64,7 +64,7 @@ std::string compactTime(int seconds) {
   return text;
 }
 
-std::string isoUtc(const UtcMoment& moment) {
+std::string isoUtc(const UtcDayTime& moment) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", moment.seconds / 3600 % 100,
                 moment.seconds / 60 % 60, moment.seconds % 60);

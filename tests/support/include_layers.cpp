@@ -47,10 +47,12 @@ const std::vector<FolderRule>& folderRules() {
       {"spectrum", plus(kBelowFeatures, {"channels", "scan"})},
       {"core", plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum"})},
       {"sim", {}},
-      {"tools", plus(kProgram, {"sim"})},
-      {"tests", plus(kProgram, {"sim", "tools"})},
+      // The records read back: files of their own, drawn without the program's screen.
+      {"records", {"platform", "text"}},
+      {"tools", plus(kProgram, {"sim", "records"})},
+      {"tests", plus(kProgram, {"sim", "tools", "records"})},
       // Benchmarks run the programs the way the tests do.
-      {"bench", plus(kProgram, {"sim", "tools", "tests"})},
+      {"bench", plus(kProgram, {"sim", "tools", "tests", "records"})},
   };
   return rules;
 }
