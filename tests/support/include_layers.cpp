@@ -21,7 +21,7 @@ std::vector<std::string> plus(std::vector<std::string> list,
 }
 
 const std::vector<std::string> kProgram =
-    plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum", "core"});
+    plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum", "core", "files"});
 
 // The folder a path belongs to: its first component.
 std::string folderOf(const std::string& relative) {
@@ -46,9 +46,11 @@ const std::vector<FolderRule>& folderRules() {
       // The spectrum display tunes and sets scan limits with the scan routines.
       {"spectrum", plus(kBelowFeatures, {"channels", "scan"})},
       {"core", plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum"})},
+      // Outside formats in and out, written with the features' own line writers.
+      {"files", plus(kBelowFeatures, {"channels", "clock", "scan"})},
       {"sim", {}},
       // The records read back: files of their own, drawn without the program's screen.
-      {"records", {"platform", "text"}},
+      {"records", {"platform", "text", "files"}},
       {"tools", plus(kProgram, {"sim", "records"})},
       {"tests", plus(kProgram, {"sim", "tools", "records"})},
       // Benchmarks run the programs the way the tests do.
