@@ -13,7 +13,7 @@ namespace {
 constexpr int kTop = 40;
 constexpr int kLineHeight = Picture::kGlyphHeight + 2;
 constexpr int kPlotWidth = 720;
-constexpr int kRightMargin = 80;
+constexpr int kRightMargin = 110;
 constexpr int kBottomMargin = 44;
 constexpr std::size_t kLongestName = 24;
 constexpr Rgb kText = 0xC0C0C0;
@@ -102,7 +102,7 @@ Picture drawActivity(const std::vector<LoggedDwell>& dwells) {
                       std::to_string(dwells.size()) + " DWELLS";
   if (!dwells.empty()) title += "   " + spanText(first, last);
   picture.text(std::max(4, (picture.width() - Picture::textWidth(title)) / 2), 8, title, 0xFFFFFF);
-  const int legendX = left + kPlotWidth + 12;
+  const int legendX = left + kPlotWidth + 40;
   drawLevelLegend(picture, legendX, kTop, 200);
   picture.fill(legendX, kTop + 212, 14, 14, kNoReading);
   picture.text(legendX + 20, kTop + 211, "NONE", kText);

@@ -38,10 +38,12 @@ Rgb levelColour(float level) {
 }
 
 Rgb greyed(Rgb colour) {
-  const int grey = (static_cast<int>(colour >> 16 & 255) * 3 +
-                    static_cast<int>(colour >> 8 & 255) * 5 + static_cast<int>(colour & 255) * 2) /
-                   20;  // half the brightness: greyed items stay in the background
-  return static_cast<Rgb>(grey) * 0x010101;
+  const int luminance = (static_cast<int>(colour >> 16 & 255) * 3 +
+                         static_cast<int>(colour >> 8 & 255) * 5 +
+                         static_cast<int>(colour & 255) * 2) /
+                        10;
+  // Dim, but still told apart from the background.
+  return static_cast<Rgb>(48 + luminance / 4) * 0x010101;
 }
 
 std::string levelLabel(int level) {

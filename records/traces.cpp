@@ -165,7 +165,7 @@ Picture drawTraces(const std::vector<RecordedSweep>& sweeps, const Band& band,
   picture.text(kPlotLeft + 120, keyY, "AVERAGE", kAverage);
   picture.text(kPlotLeft + 220, keyY, "MINIMUM", kMinimum);
   picture.text(kPlotLeft + 320, keyY, std::to_string(sweeps.size()) + " SWEEPS", kText);
-  picture.text(kPlotRight - 24, keyY - 24, "kHz", kText);
+  picture.text(kPlotRight - 24, static_cast<int>(std::lround(levelY(1))) + 22, "kHz", kText);
   return picture;
 }
 

@@ -58,7 +58,7 @@ std::vector<bool> gapsAfter(const std::vector<RecordedSweep>& sweeps) {
 Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band,
                       const PeakNamer& namer, WaterfallLayout* layout) {
   const BandColumns columns(sweeps, band, kMostColumns);
-  const int columnWidth = std::max(1, kLeastPlotWidth / columns.count());
+  const int columnWidth = std::max(1, (kLeastPlotWidth + columns.count() - 1) / columns.count());
   const int plotWidth = columns.count() * columnWidth;
   const std::vector<bool> gaps = gapsAfter(sweeps);
   const int rows = static_cast<int>(sweeps.size()) +
@@ -98,7 +98,7 @@ Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band
     const std::string label = kilohertzLabel(tick);
     picture.text(x - Picture::textWidth(label) / 2, axisY + 6, label, kAxis);
   }
-  picture.text(kLeft + plotWidth + 8, axisY + 6, "kHz", kAxis);
+  picture.text(kLeft + plotWidth + 28, axisY + 6, "kHz", kAxis);
 
   // The time axis: a tick at the first sweep at or after each round time.
   if (!sweeps.empty()) {
@@ -128,6 +128,10 @@ Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band
       int labelY = 0;
     };
     std::map<std::string, Seen> seen;
+    struct Box {
+      int x0, y0, x1, y1;
+    };
+    std::vector<Box> placed;
     for (std::size_t i = 0; i < sweeps.size(); ++i) {
       const int y = kTop + rowOfSweep[i] * rowHeight;
       for (const Peak& peak : sweepPeaks(sweeps[i].points)) {
@@ -140,8 +144,15 @@ Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band
           before->second.sweep = i;
           continue;
         }
-        seen[name] = {i, y};
         const int x = xOf(static_cast<double>(peak.hertz));
+        const Box box{x - 1, y, x + 5 + Picture::textWidth(name), y + Picture::kGlyphHeight};
+        // Another station's label there: this one waits for a later sweep.
+        if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) {
+              return box.x0 < b.x1 && b.x0 < box.x1 && box.y0 < b.y1 && b.y0 < box.y1;
+            }))
+          continue;
+        placed.push_back(box);
+        seen[name] = {i, y};
         picture.fill(x - 1, y, 3, rowHeight, kLabel);
         outlinedText(picture, x + 4, y, name);
       }
