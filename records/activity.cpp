@@ -50,7 +50,7 @@ std::vector<ActivityEntry> activityEntries(const std::vector<LoggedDwell>& dwell
   return entries;
 }
 
-Picture drawActivity(const std::vector<LoggedDwell>& dwells) {
+Picture drawActivity(const std::vector<LoggedDwell>& dwells, ActivityLayout* layout) {
   const std::vector<ActivityEntry> entries = activityEntries(dwells);
   int labelWidth = 0;
   for (const ActivityEntry& entry : entries)
@@ -59,6 +59,7 @@ Picture drawActivity(const std::vector<LoggedDwell>& dwells) {
   const int plotHeight = std::max(1, static_cast<int>(entries.size())) * kLineHeight;
   Picture picture(left + kPlotWidth + kRightMargin,
                   kTop + std::max(plotHeight, 240) + kBottomMargin, 0x000000);
+  if (layout) *layout = {left, kTop, kPlotWidth, kLineHeight};
 
   long long first = 0, last = 0;
   for (std::size_t i = 0; i < dwells.size(); ++i) {

@@ -22,6 +22,14 @@ struct ActivityEntry {
 // The entries of the dwells, by frequency and then name.
 std::vector<ActivityEntry> activityEntries(const std::vector<LoggedDwell>& dwells);
 
-Picture drawActivity(const std::vector<LoggedDwell>& dwells);
+// Where the cells of the chart stand, for those that look at its pixels.
+struct ActivityLayout {
+  int left = 0;
+  int top = 0;
+  int plotWidth = 0;
+  int lineHeight = 0;  // pixels an entry
+};
+
+Picture drawActivity(const std::vector<LoggedDwell>& dwells, ActivityLayout* layout = nullptr);
 
 }  // namespace talvor

@@ -38,10 +38,10 @@ Rgb levelColour(float level) {
 }
 
 Rgb greyed(Rgb colour) {
-  const int luminance = (static_cast<int>(colour >> 16 & 255) * 3 +
-                         static_cast<int>(colour >> 8 & 255) * 5 +
-                         static_cast<int>(colour & 255) * 2) /
-                        10;
+  const int luminance =
+      (static_cast<int>(colour >> 16 & 255) * 3 + static_cast<int>(colour >> 8 & 255) * 5 +
+       static_cast<int>(colour & 255) * 2) /
+      10;
   // Dim, but still told apart from the background.
   return static_cast<Rgb>(48 + luminance / 4) * 0x010101;
 }

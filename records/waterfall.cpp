@@ -67,7 +67,7 @@ Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band
       std::max(kLeastRowHeight, (kLeastPlotHeight + std::max(rows, 1) - 1) / std::max(rows, 1));
   const int plotHeight = std::max(rows * rowHeight, kLeastPlotHeight);
   Picture picture(kLeft + plotWidth + kRightMargin, kTop + plotHeight + kBottomMargin, kBackground);
-  if (layout) *layout = {kLeft, kTop, columnWidth, rowHeight, rows};
+  if (layout) *layout = {kLeft, kTop, columnWidth, rowHeight, rows, plotWidth};
 
   std::vector<int> rowOfSweep(sweeps.size(), 0);
   int row = 0;

@@ -17,6 +17,7 @@ struct WaterfallLayout {
   int columnWidth = 1;  // pixels a column
   int rowHeight = 2;    // pixels a sweep
   int rows = 0;         // sweeps and gap markers
+  int plotWidth = 0;
 };
 
 // `sweeps` in time order, all of `band`; peaks are labelled with what `namer` (may be empty)
