@@ -72,7 +72,8 @@ std::vector<long long> timeTicks(long long first, long long last, int wanted) {
   static const long long kSteps[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
                                      600, 900, 1800, 3600, 7200, 10800, 21600, 43200, kDay};
   const long long rough = (last - first) / wanted;
-  long long step = kDay;
+  // Beyond a day a tick, whole days: a span of years still gets a few.
+  long long step = std::max<long long>(1, (rough + kDay - 1) / kDay) * kDay;
   for (long long s : kSteps) {
     if (s >= rough) {
       step = s;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "records/sweep_file.h"
 #include "text/utc_time.h"
 
 namespace talvor {
@@ -61,7 +62,7 @@ bool readScanLog(std::string_view text, std::vector<LoggedDwell>& dwells, long& 
     const std::vector<std::string> f = csvFields(line);
     LoggedDwell dwell;
     const bool ok = f.size() == kFields && parseIsoUtc(f[0], dwell.start) &&
-                    parsed(f[2], dwell.hertz) && dwell.hertz > 0 &&
+                    parsed(f[2], dwell.hertz) && dwell.hertz > 0 && dwell.hertz <= kHighestHertz &&
                     (f[5].empty() || parsed(f[5], dwell.level)) && parsed(f[7], dwell.seconds) &&
                     dwell.seconds >= 0 && dwell.seconds < 1e7;
     if (!ok) {

@@ -8,6 +8,9 @@
 
 namespace talvor {
 
+// Frequencies beyond this are no receiver's: a row with one is not read.
+inline constexpr long long kHighestHertz = 100'000'000'000;
+
 struct SweepPoint {
   long long hertz = 0;
   float level = 0;  // 0-15: 1 = S1, 9 = S9, 15 = S9+60 dB
