@@ -50,7 +50,8 @@ TEST_P(ScanLogScript, LeavesTheRowsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScanLogScript,
-                         ::testing::Values("freq_special", "ab_special", "receiver_stop"));
+                         ::testing::Values("freq_special", "list_special", "ab_special",
+                                           "receiver_stop"));
 
 TEST(ScanLog, NothingIsWrittenWithoutTheOption) {
   const ScriptResult result =
