@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "records/scales.h"
 
@@ -16,6 +17,7 @@ constexpr int kPlotWidth = 720;
 constexpr int kRightMargin = 110;
 constexpr int kBottomMargin = 44;
 constexpr std::size_t kLongestName = 24;
+constexpr std::size_t kMostEntries = 2000;
 constexpr Rgb kText = 0xC0C0C0;
 constexpr Rgb kGreyText = 0x606060;
 constexpr Rgb kNoReading = 0x505050;
@@ -27,31 +29,30 @@ std::string entryLabel(const ActivityEntry& entry) {
   return std::string(frequency) + " " + name;
 }
 
-bool sameEntry(const ActivityEntry& entry, const LoggedDwell& dwell) {
-  return entry.hertz == dwell.hertz && entry.name == dwell.name;
-}
-
 }  // namespace
 
 std::vector<ActivityEntry> activityEntries(const std::vector<LoggedDwell>& dwells) {
-  std::vector<ActivityEntry> entries;
+  // Ordered by frequency, then name: the order of the chart.
+  std::map<std::pair<long long, std::string>, float> loudest;
   for (const LoggedDwell& dwell : dwells) {
-    auto at = std::find_if(entries.begin(), entries.end(),
-                           [&](const ActivityEntry& e) { return sameEntry(e, dwell); });
-    if (at == entries.end()) {
-      entries.push_back({dwell.hertz, dwell.name, -1});
-      at = entries.end() - 1;
-    }
-    at->loudest = std::max(at->loudest, dwell.level);
+    const auto [at, added] = loudest.emplace(std::make_pair(dwell.hertz, dwell.name), dwell.level);
+    if (!added) at->second = std::max(at->second, dwell.level);
   }
-  std::sort(entries.begin(), entries.end(), [](const ActivityEntry& a, const ActivityEntry& b) {
-    return a.hertz != b.hertz ? a.hertz < b.hertz : a.name < b.name;
-  });
+  std::vector<ActivityEntry> entries;
+  for (const auto& [key, level] : loudest) entries.push_back({key.first, key.second, level});
   return entries;
 }
 
-Picture drawActivity(const std::vector<LoggedDwell>& dwells, ActivityLayout* layout) {
-  const std::vector<ActivityEntry> entries = activityEntries(dwells);
+Picture drawActivity(const std::vector<LoggedDwell>& logged, ActivityLayout* layout) {
+  std::vector<ActivityEntry> entries = activityEntries(logged);
+  // A picture taller than this would not open; the entries beyond it are left out, and said so.
+  const std::size_t allEntries = entries.size();
+  if (entries.size() > kMostEntries) entries.resize(kMostEntries);
+  std::map<std::pair<long long, std::string>, std::size_t> lineOf;
+  for (std::size_t e = 0; e < entries.size(); ++e) lineOf[{entries[e].hertz, entries[e].name}] = e;
+  std::vector<LoggedDwell> dwells;
+  for (const LoggedDwell& dwell : logged)
+    if (lineOf.count({dwell.hertz, dwell.name})) dwells.push_back(dwell);
   int labelWidth = 0;
   for (const ActivityEntry& entry : entries)
     labelWidth = std::max(labelWidth, Picture::textWidth(entryLabel(entry)));
@@ -78,9 +79,9 @@ Picture drawActivity(const std::vector<LoggedDwell>& dwells, ActivityLayout* lay
     picture.fill(left, y + kLineHeight - 1, kPlotWidth, 1, 0x202020);
   }
   for (const LoggedDwell& dwell : dwells) {
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const ActivityEntry& e) { return sameEntry(e, dwell); });
-    const int y = kTop + static_cast<int>(entry - entries.begin()) * kLineHeight;
+    const std::size_t line = lineOf[{dwell.hertz, dwell.name}];
+    const ActivityEntry* entry = &entries[line];
+    const int y = kTop + static_cast<int>(line) * kLineHeight;
     const int x0 = xOf(static_cast<double>(dwell.start));
     const int x1 = std::max(x0 + 1, xOf(static_cast<double>(dwell.start) + dwell.seconds));
     Rgb colour = dwell.level < 0 ? kNoReading : levelColour(dwell.level);
@@ -99,8 +100,11 @@ Picture drawActivity(const std::vector<LoggedDwell>& dwells, ActivityLayout* lay
   }
   picture.text(left + kPlotWidth + 8, axisY + 6, "UTC", kText);
 
-  std::string title = "SCAN LOG   " + std::to_string(entries.size()) + " ENTRIES, " +
-                      std::to_string(dwells.size()) + " DWELLS";
+  const std::string shown = entries.size() == allEntries ? std::to_string(allEntries)
+                                                         : std::to_string(entries.size()) + " OF " +
+                                                               std::to_string(allEntries);
+  std::string title =
+      "SCAN LOG   " + shown + " ENTRIES, " + std::to_string(dwells.size()) + " DWELLS";
   if (!dwells.empty()) title += "   " + spanText(first, last);
   picture.text(std::max(4, (picture.width() - Picture::textWidth(title)) / 2), 8, title, 0xFFFFFF);
   const int legendX = left + kPlotWidth + 40;

@@ -19,6 +19,7 @@ constexpr int kMostColumns = 1200;
 constexpr int kLeastPlotWidth = 600;
 constexpr int kLeastPlotHeight = 240;
 constexpr int kLeastRowHeight = 2;
+constexpr int kMostRows = 8000;  // beyond, a picture too tall to open or to hold
 constexpr int kRelabelAfter = 8 * Picture::kGlyphHeight;
 constexpr Rgb kBackground = 0x000000;
 constexpr Rgb kNoPoint = 0x181818;
@@ -41,6 +42,24 @@ void outlinedText(Picture& picture, int x, int y, const std::string& text) {
 
 }  // namespace
 
+std::vector<RecordedSweep> waterfallRows(const std::vector<RecordedSweep>& sweeps) {
+  if (sweeps.size() <= static_cast<std::size_t>(kMostRows)) return sweeps;
+  const std::size_t group = (sweeps.size() + kMostRows - 1) / kMostRows;
+  std::vector<RecordedSweep> rows;
+  for (std::size_t i = 0; i < sweeps.size(); i += group) {
+    std::map<long long, float> strongest;
+    for (std::size_t j = i; j < std::min(sweeps.size(), i + group); ++j)
+      for (const SweepPoint& point : sweeps[j].points) {
+        const auto [at, added] = strongest.emplace(point.hertz, point.level);
+        if (!added) at->second = std::max(at->second, point.level);
+      }
+    RecordedSweep row{sweeps[i].start, {}};
+    for (const auto& [hertz, level] : strongest) row.points.push_back({hertz, level});
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::vector<bool> gapsAfter(const std::vector<RecordedSweep>& sweeps) {
   std::vector<bool> gaps(sweeps.size(), false);
   if (sweeps.size() < 3) return gaps;
@@ -55,8 +74,9 @@ std::vector<bool> gapsAfter(const std::vector<RecordedSweep>& sweeps) {
   return gaps;
 }
 
-Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band,
+Picture drawWaterfall(const std::vector<RecordedSweep>& recorded, const Band& band,
                       const PeakNamer& namer, WaterfallLayout* layout) {
+  const std::vector<RecordedSweep> sweeps = waterfallRows(recorded);
   const BandColumns columns(sweeps, band, kMostColumns);
   const int columnWidth = std::max(1, (kLeastPlotWidth + columns.count() - 1) / columns.count());
   const int plotWidth = columns.count() * columnWidth;

@@ -25,6 +25,10 @@ struct WaterfallLayout {
 Picture drawWaterfall(const std::vector<RecordedSweep>& sweeps, const Band& band,
                       const PeakNamer& namer, WaterfallLayout* layout = nullptr);
 
+// The sweeps a row each; a record of more than 8,000 is drawn with the strongest of several
+// consecutive sweeps in each row, so that the picture stays within what viewers open.
+std::vector<RecordedSweep> waterfallRows(const std::vector<RecordedSweep>& sweeps);
+
 // Where gaps fall: true after sweep i when the next began more than twice the usual interval
 // (the median one) later.
 std::vector<bool> gapsAfter(const std::vector<RecordedSweep>& sweeps);

@@ -72,6 +72,16 @@ TEST(Waterfall, MissingSweepsAreMarkedAsAGap) {
   EXPECT_EQ(picture.at(layout.left, gapY + layout.rowHeight), levelColour(1));
 }
 
+TEST(Waterfall, AVeryLongRecordKeepsTheStrongestOfSeveralSweepsARow) {
+  std::vector<RecordedSweep> sweeps;
+  for (int i = 0; i < 20000; ++i) sweeps.push_back(sweepAt(i * 16, 5, 1000, 1, i == 7 ? 2 : -1));
+  const std::vector<RecordedSweep> rows = waterfallRows(sweeps);
+  ASSERT_EQ(rows.size(), 6667u);  // three sweeps a row
+  EXPECT_EQ(rows[2].start, 6 * 16);
+  EXPECT_FLOAT_EQ(rows[2].points[2].level, 15.0f);  // sweep 7's peak
+  EXPECT_FLOAT_EQ(rows[3].points[2].level, 1.0f);
+}
+
 TEST(Activity, EntriesNeverHeardAboveS3AreGreyed) {
   const std::vector<LoggedDwell> dwells = {
       {0, "freq", 7050000, "LOUD", "AM", 12.7f, 5},
