@@ -4,8 +4,7 @@
 //   talvor-files waterfall RECORD --png OUT --traces OUT    (target: under 1 s, 100 MB)
 //   talvor-files peaks RECORD --stations sked-B25.csv        (target: under 1 s)
 // each run as its own process, its wall time and peak memory taken from the kernel.
-// The B25 schedule is looked for in the shared data beside the checkout, or given as the
-// first argument; a second argument is a folder to keep the two pictures in.
+// The B25 schedule is the tests' copy in the checkout, or the one given as the first argument; a second argument is a folder to keep the two pictures in.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,7 +80,8 @@ Run runProgram(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::string bin = TALVOR_BINARY_DIR;
-  const std::string schedule = argc > 1 ? argv[1] : bin + "/../../shared/data/sked-B25.csv";
+  // The copy the tests read, in the checkout the build folder stands in.
+  const std::string schedule = argc > 1 ? argv[1] : bin + "/../tests/data/eibi/sked-B25.csv";
   char directory[] = "/tmp/talvor-night-XXXXXX";
   if (!mkdtemp(directory)) return 1;
   const std::string dir = directory;
