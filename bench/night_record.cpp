@@ -4,7 +4,8 @@
 //   talvor-files waterfall RECORD --png OUT --traces OUT    (target: under 1 s, 100 MB)
 //   talvor-files peaks RECORD --stations sked-B25.csv        (target: under 1 s)
 // each run as its own process, its wall time and peak memory taken from the kernel.
-// The B25 schedule is the tests' copy in the checkout, or the one given as the first argument; a second argument is a folder to keep the two pictures in.
+// The B25 schedule is the tests' copy in the checkout, or the one given as the first argument; a
+// second argument is a folder to keep the two pictures in.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "tools/files_activity.h"
 #include "tools/files_chirp_in.h"
 #include "tools/files_chirp_out.h"
-#include "tools/files_activity.h"
 #include "tools/files_command.h"
 #include "tools/files_on_air.h"
 #include "tools/files_peaks.h"
