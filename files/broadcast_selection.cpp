@@ -9,14 +9,14 @@ namespace talvor {
 
 namespace {
 
-bool listed(const std::vector<std::string>& codes, const std::string& code) {
+bool listed(const std::vector<std::string>& codes, std::string_view code) {
   return codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool passesFilters(const Broadcast& b, const OnAirFilters& f) {
+bool passesFilters(const Broadcast& b, const OnAirFilters& f, ReceiverCharacters& characters) {
   return b.frequency10Hz >= f.lowest10Hz && b.frequency10Hz <= f.highest10Hz &&
          listed(f.languages, b.language) && listed(f.targets, b.target) &&
-         listed(f.countries, b.country) && stationMatches(b, f.station);
+         listed(f.countries, b.country) && stationMatches(b, f.station, characters);
 }
 
 // The same broadcast from another site: the same frequency and name, and (when the windows
@@ -51,27 +51,28 @@ bool inReceiverRange(const Broadcast& b) {
 }
 
 std::string broadcastName(const Broadcast& b, ReceiverCharacters& characters) {
-  std::string name = trimBlanks(characters.fromLatin1(b.station));
-  std::string tail = b.language;
-  if (!b.target.empty()) tail += ">" + b.target;
-  tail = trimBlanks(characters.fromLatin1(tail));
+  std::string name = trimBlanks(characters.fromLatin1OrUtf8(b.station));
+  std::string tail(b.language);
+  if (!b.target.empty()) (tail += '>') += b.target;
+  tail = trimBlanks(characters.fromLatin1OrUtf8(tail));
   if (!tail.empty()) name += " " + tail;
   if (b.dayRule.kind == DayRule::Kind::Unreadable)
-    name += " [" + trimBlanks(characters.fromLatin1(b.days)) + "]";
+    name += " [" + trimBlanks(characters.fromLatin1OrUtf8(b.days)) + "]";
   return name;
 }
 
 std::string languageFirstName(const Broadcast& b, ReceiverCharacters& characters) {
-  std::string name = b.language;
-  if (!b.target.empty()) name += ">" + b.target;
-  name = trimBlanks(characters.fromLatin1(name));
-  const std::string station = trimBlanks(characters.fromLatin1(b.station));
+  std::string name(b.language);
+  if (!b.target.empty()) (name += '>') += b.target;
+  name = trimBlanks(characters.fromLatin1OrUtf8(name));
+  const std::string station = trimBlanks(characters.fromLatin1OrUtf8(b.station));
   return name.empty() ? station : name + " " + station;
 }
 
-bool stationMatches(const Broadcast& b, const std::string& text) {
+bool stationMatches(const Broadcast& b, const std::string& text, ReceiverCharacters& characters) {
   if (text.empty()) return true;
-  return upperCased(b.station).find(upperCased(text)) != std::string::npos;
+  return upperCased(characters.fromLatin1OrUtf8(b.station))
+             .find(upperCased(characters.fromUtf8(text))) != std::string::npos;
 }
 
 std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const UtcMoment& moment,
@@ -88,7 +89,7 @@ std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const
       ++counts.outsideRange;
       continue;
     }
-    if (!passesFilters(b, filters)) {
+    if (!passesFilters(b, filters, characters)) {
       ++counts.filtered;
       continue;
     }
@@ -134,7 +135,7 @@ std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAi
   for (const Broadcast& b : schedule.broadcasts) {
     if (!inReceiverRange(b)) {
       ++counts.outsideRange;
-    } else if (!passesFilters(b, filters)) {
+    } else if (!passesFilters(b, filters, characters)) {
       ++counts.filtered;
     } else if (b.persistence == '8') {
       ++counts.inactive;

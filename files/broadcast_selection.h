@@ -24,8 +24,11 @@ std::string broadcastName(const Broadcast& broadcast, ReceiverCharacters& charac
 // language and target tell them apart.
 std::string languageFirstName(const Broadcast& broadcast, ReceiverCharacters& characters);
 
-// Text matched without regard to letter case, anywhere in the station's name.
-bool stationMatches(const Broadcast& broadcast, const std::string& text);
+// Text (UTF-8, as typed) found anywhere in the station's name, both in the receiver's
+// characters and without regard to letter case: "radio clube do pará" finds
+// "Rádio Clube do Pará".
+bool stationMatches(const Broadcast& broadcast, const std::string& text,
+                    ReceiverCharacters& characters);
 
 struct OnAirFilters {
   long lowest10Hz = kReceiverLowest10Hz;  // --band, inclusive
@@ -33,7 +36,7 @@ struct OnAirFilters {
   std::vector<std::string> languages;  // exact codes, letter case matters; empty = any
   std::vector<std::string> targets;
   std::vector<std::string> countries;
-  std::string station;  // part of the station's name, any letter case; "" = any
+  std::string station;  // part of the station's name (UTF-8), any letter case; "" = any
 };
 
 // Why broadcasts were read and left out, for the one line of the summary.

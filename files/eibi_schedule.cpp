@@ -1,5 +1,6 @@
 #include "files/eibi_schedule.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvor {
@@ -138,7 +139,7 @@ DayOfYear readDayOfYear(std::string_view text) {
   const int day = digitsValue(date.substr(0, 2));
   const int month = digitsValue(date.substr(2, 2));
   if (month < 1 || month > 12 || day < 1 || day > daysInMonth(2000, month)) return {};
-  return {day, month};
+  return {static_cast<std::int8_t>(day), static_cast<std::int8_t>(month)};
 }
 
 // The place of a day in a leap year (0 to 365), so that 29 February has one.
@@ -151,15 +152,20 @@ int daysForward(int from, int to) {
   return ((to - from) % 366 + 366) % 366;
 }
 
-std::vector<std::string_view> splitOn(std::string_view line, char separator) {
-  std::vector<std::string_view> fields;
+// The fields of a line split at every separator, at most N of them: N tells that there may
+// have been more.
+template <std::size_t N>
+std::size_t splitOn(std::string_view line, char separator,
+                    std::array<std::string_view, N>& fields) {
+  std::size_t count = 0;
   std::size_t start = 0;
-  for (;;) {
+  while (count < N) {
     const std::size_t at = line.find(separator, start);
-    fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return fields;
+    fields[count++] = line.substr(start, at == std::string_view::npos ? at : at - start);
+    if (at == std::string_view::npos) break;
     start = at + 1;
   }
+  return count;
 }
 
 }  // namespace
@@ -195,21 +201,25 @@ bool readWindow(std::string_view text, int& start, int& end) {
 }
 
 bool readRow(std::string_view line, Broadcast& b) {
-  std::vector<std::string_view> f = splitOn(line, ';');
+  std::array<std::string_view, 13> f;
+  const std::size_t count = splitOn(line, ';', f);
   // A row written with the header's trailing separator has one empty field more.
-  if (f.size() == 12 && f[11].empty()) f.pop_back();
-  if (f.size() != 11) return false;
+  if (count != 11 && !(count == 12 && f[11].empty())) return false;
   if (!parseKhz(f[0], b.frequency10Hz)) return false;
-  if (!readWindow(f[1], b.startMinute, b.endMinute)) return false;
+  int start = 0;
+  int end = 0;
+  if (!readWindow(f[1], start, end)) return false;
+  b.startMinute = static_cast<std::int16_t>(start);
+  b.endMinute = static_cast<std::int16_t>(end);
   if (f[8].size() > 1 || (f[8].size() == 1 && !isDigit(f[8][0]))) return false;
-  b.frequencyText = std::string(f[0]);
-  b.days = std::string(f[2]);
+  b.frequencyText = f[0];
+  b.days = f[2];
   b.dayRule = parseDays(f[2]);
-  b.country = std::string(f[3]);
-  b.station = std::string(f[4]);
-  b.language = std::string(f[5]);
-  b.target = std::string(f[6]);
-  b.site = std::string(f[7]);
+  b.country = f[3];
+  b.station = f[4];
+  b.language = f[5];
+  b.target = f[6];
+  b.site = f[7];
   b.persistence = f[8].empty() ? '1' : f[8][0];
   b.firstDay = readDayOfYear(f[9]);
   b.lastDay = readDayOfYear(f[10]);
@@ -265,12 +275,11 @@ DayRule parseDays(std::string_view days) {
   unsigned bits = 0;
   bool read = true;
   // "Tu,Fr", "Mo-We,Fr": parts separated by commas, each of day names or digits.
-  for (std::string_view part : splitOn(days, ',')) {
-    if (!readDayNames(part, bits) && !readDayDigits(part, bits)) {
-      read = false;
-      break;
-    }
-  }
+  std::array<std::string_view, 8> parts;
+  const std::size_t count = splitOn(days, ',', parts);
+  if (count == parts.size()) read = false;
+  for (std::size_t i = 0; read && i < count; ++i)
+    read = readDayNames(parts[i], bits) || readDayDigits(parts[i], bits);
   if (read) {
     rule.kind = DayRule::Kind::Weekdays;
     rule.weekdays = bits;
@@ -298,8 +307,11 @@ bool dayRuleHolds(const DayRule& rule, const UtcDate& date) {
   return false;
 }
 
-bool readEibiSchedule(std::string_view bytes, EibiSchedule& schedule, std::string& error) {
+bool readEibiSchedule(std::string file, EibiSchedule& schedule, std::string& error) {
   schedule = EibiSchedule{};
+  schedule.text = std::make_shared<const std::string>(std::move(file));
+  const std::string_view bytes = *schedule.text;
+  schedule.broadcasts.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < bytes.size()) {

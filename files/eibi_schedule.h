@@ -2,6 +2,8 @@
 // broadcast, and the rules that say whether a broadcast is on the air at a UTC date and time.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +39,13 @@ struct UtcMoment {
 // `alt`, `Test`, ...) are Unreadable: such a broadcast is kept wherever its time fits, and
 // marked.
 struct DayRule {
-  enum class Kind { Daily, Weekdays, Date, NthWeekday, LastWeekday, Unreadable };
+  enum class Kind : std::uint8_t { Daily, Weekdays, Date, NthWeekday, LastWeekday, Unreadable };
   Kind kind = Kind::Daily;
-  unsigned weekdays = 0;  // Weekdays: bit d - 1 for day d (1 = Monday)
-  int day = 0;            // Date: the day of the month
-  int month = 0;          // Date
-  int nth = 0;            // NthWeekday: 1 for the first of the month
-  int weekday = 0;        // NthWeekday, LastWeekday: 1 = Monday ... 7 = Sunday
+  std::uint8_t weekdays = 0;  // Weekdays: bit d - 1 for day d (1 = Monday)
+  std::int8_t day = 0;        // Date: the day of the month
+  std::int8_t month = 0;      // Date
+  std::int8_t nth = 0;        // NthWeekday: 1 for the first of the month
+  std::int8_t weekday = 0;    // NthWeekday, LastWeekday: 1 = Monday ... 7 = Sunday
 };
 
 DayRule parseDays(std::string_view days);
@@ -52,32 +54,35 @@ bool dayRuleHolds(const DayRule& rule, const UtcDate& date);
 
 // A day of the year without its year ("DDMM" in the file); day 0 = none given.
 struct DayOfYear {
-  int day = 0;
-  int month = 0;
+  std::int8_t day = 0;
+  std::int8_t month = 0;
 };
 
+// One row of the file. Its texts are views into the schedule's own copy of the file's bytes
+// (ISO-8859-1, as the file has them), which lives as long as any copy of the schedule.
 struct Broadcast {
-  long frequency10Hz = 0;     // 5955 kHz = 595500
-  std::string frequencyText;  // as the file has it: "5955", "4212.5"
-  int startMinute = 0;        // since midnight
-  int endMinute = 0;          // 1440 for an end of 2400 (midnight)
-  std::string days;           // the Days column as written
+  long frequency10Hz = 0;          // 5955 kHz = 595500
+  std::string_view frequencyText;  // as the file has it: "5955", "4212.5"
+  std::int16_t startMinute = 0;    // since midnight
+  std::int16_t endMinute = 0;      // 1440 for an end of 2400 (midnight)
+  std::string_view days;           // the Days column as written
   DayRule dayRule;
-  std::string country;     // ITU code of the station's country
-  std::string station;     // ISO-8859-1 bytes, as the file has them
-  std::string language;    // "E", "Vn", "-TS"
-  std::string target;      // "Eu", "NAm", or a country code
-  std::string site;        // the transmitter site (Remarks)
-  char persistence = '1';  // '8' = inactive
-  DayOfYear firstDay;      // Start
-  DayOfYear lastDay;       // Stop (a "[MMYY]" last-heard mark is no stop)
-  int line = 0;            // in the file, from 1
+  std::string_view country;   // ITU code of the station's country
+  std::string_view station;   // up to 24 characters
+  std::string_view language;  // "E", "Vn", "-TS"
+  std::string_view target;    // "Eu", "NAm", or a country code
+  std::string_view site;      // the transmitter site (Remarks)
+  char persistence = '1';     // '8' = inactive
+  DayOfYear firstDay;         // Start
+  DayOfYear lastDay;          // Stop (a "[MMYY]" last-heard mark is no stop)
+  int line = 0;               // in the file, from 1
 
   long frequencyKhz() const { return frequency10Hz / 100; }
   bool crossesMidnight() const { return startMinute > endMinute; }
 };
 
 struct EibiSchedule {
+  std::shared_ptr<const std::string> text;  // the bytes the broadcasts' texts lie in
   std::vector<Broadcast> broadcasts;
   int rowsRead = 0;       // every line after the header that is not empty
   int malformedRows = 0;  // rows that are no broadcast (wrong field count, unreadable time)
@@ -86,7 +91,7 @@ struct EibiSchedule {
 
 // Reads the whole file's bytes. False with a one-line reason when the file is no EiBi
 // schedule: a header separated otherwise than by ';', or no broadcast row at all.
-bool readEibiSchedule(std::string_view bytes, EibiSchedule& schedule, std::string& error);
+bool readEibiSchedule(std::string bytes, EibiSchedule& schedule, std::string& error);
 
 enum class OnAirAnswer { OnAir, NotAtThatTime, NotOnThatDay, OutsideItsDates, Inactive };
 

@@ -109,4 +109,19 @@ std::string ReceiverCharacters::fromLatin1(std::string_view text) {
   return fromUtf8(utf8);
 }
 
+std::string ReceiverCharacters::fromLatin1OrUtf8(std::string_view text) {
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = sequenceLength(text.substr(i));
+    if (length == 0) return fromLatin1(text);
+    beyondAscii = true;
+    i += length;
+  }
+  return beyondAscii ? fromUtf8(text) : fromLatin1(text);
+}
+
 }  // namespace talvor

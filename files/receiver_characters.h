@@ -23,6 +23,9 @@ class ReceiverCharacters {
   std::string fromUtf8(std::string_view text);
   // Text in ISO-8859-1, as the EiBi files are.
   std::string fromLatin1(std::string_view text);
+  // ISO-8859-1, or UTF-8 when the text is valid UTF-8 beyond ASCII: a schedule re-saved by an
+  // editor. Accented ISO-8859-1 text is as good as never valid UTF-8.
+  std::string fromLatin1OrUtf8(std::string_view text);
 
  private:
   // One character's UTF-8 bytes, transliterated; "" when it has no form in ASCII.

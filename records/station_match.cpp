@@ -61,11 +61,11 @@ std::string StationMatcher::label(long long seconds, long long hertz) const {
   const std::vector<const Broadcast*> found = matches(seconds, hertz);
   if (found.empty()) return "";
   // The same station on other sites or in other languages is still one station.
-  std::vector<std::string> stations;
+  std::vector<std::string_view> stations;
   for (const Broadcast* b : found)
     if (std::find(stations.begin(), stations.end(), b->station) == stations.end())
       stations.push_back(b->station);
-  std::string name = trimmed(characters_.fromLatin1(stations.front()));
+  std::string name = trimmed(characters_.fromLatin1OrUtf8(stations.front()));
   if (stations.size() > 1) name += " +" + std::to_string(stations.size() - 1);
   return name;
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <map>
 
-#include "text/hertz_text.h"
+#include "radio/frequency_hz.h"
 #include "text/utc_time.h"
 
 namespace talvor {
@@ -94,8 +94,9 @@ Band mostFrequentBand(const std::vector<RecordedSweep>& sweeps) {
 bool parseBand(std::string_view text, Band& band) {
   const std::size_t dash = text.find('-');
   if (dash == std::string_view::npos) return false;
-  return decimalHertz(text.substr(0, dash), 1000, band.low) &&
-         decimalHertz(text.substr(dash + 1), 1000, band.high) && band.low < band.high;
+  band.low = frequencyHzOfDigits(text.substr(0, dash), true);
+  band.high = frequencyHzOfDigits(text.substr(dash + 1), true);
+  return band.low >= 0 && band.low < band.high;
 }
 
 std::vector<RecordedSweep> sweepsOfBand(const std::vector<RecordedSweep>& sweeps, const Band& band,

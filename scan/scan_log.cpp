@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "radio/frequency_hz.h"
 #include "radio/s_meter.h"
-#include "text/hertz_text.h"
 
 namespace talvor {
 
@@ -46,10 +46,8 @@ void beginScanDwell(Program& program, const char* scan, const std::string& frequ
   Clock& clock = program.machine.clock;
   ScanDwell& dwell = log.dwell;
   dwell.scan = scan;
-  long long hertz = 0;
-  dwell.frequencyHz = decimalHertz(frequencyText, units == "K" ? 1000 : 1000000, hertz)
-                          ? std::to_string(hertz)
-                          : std::string();
+  const long long hertz = frequencyHzOfDigits(frequencyText, units == "K");
+  dwell.frequencyHz = hertz >= 0 ? std::to_string(hertz) : std::string();
   dwell.name = trimmed(name);
   dwell.mode = trimmed(mode);
   dwell.startDay = clock.dayNumber();

@@ -47,6 +47,7 @@ class Editor {
         idle(lastRefresh);
         continue;
       }
+      program_.loop.lastKeyAt = lastPoll;
       if (program_.loop.pagingEnabled) pageSummary(key);
       const std::string result = upperCased(line_.text());
       if (keys::isPlain(key, keys::kEnter)) {
@@ -78,6 +79,8 @@ class Editor {
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     // A device that has gone is looked for again once a second.
     if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
+    // A network client's set kept back is served when its turn comes.
+    if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
   }

@@ -9,6 +9,7 @@
 #include "radio/controls.h"
 #include "scan/scan_routines.h"
 #include "screen/clock_display.h"
+#include "screen/periodic.h"
 #include "spectrum/alternate_commands.h"
 #include "spectrum/grid.h"
 #include "spectrum/line_editor.h"
@@ -33,7 +34,39 @@ std::string keyUpperCased(const std::string& key) {
   return key.size() == 1 ? upperCased(key) : key;
 }
 
-class PointerMode {
+// While the pointer mode waits for keys, network clients' sets are taken there; while a key's
+// work runs (a prompt, a scan series, the command mode) they are refused as elsewhere.
+class TakesNetworkSets {
+ public:
+  TakesNetworkSets(Program& program, PointerSetTarget& target)
+      : program_(program),
+        self_(target),
+        atPrompt_(program.loop.networkAtPrompt),
+        target_(program.loop.pointerTarget) {
+    resume();
+  }
+  ~TakesNetworkSets() { pause(); }
+  void resume() {
+    program_.loop.networkAtPrompt = true;
+    program_.loop.pointerTarget = &self_;
+  }
+  void pause() {
+    program_.loop.networkAtPrompt = atPrompt_;
+    program_.loop.pointerTarget = target_;
+    // The clients' shorter refresh period holds only where their sets are taken.
+    if (!atPrompt_) program_.display.refreshCap = 0;
+  }
+  TakesNetworkSets(const TakesNetworkSets&) = delete;
+  TakesNetworkSets& operator=(const TakesNetworkSets&) = delete;
+
+ private:
+  Program& program_;
+  PointerSetTarget& self_;
+  const bool atPrompt_;
+  PointerSetTarget* const target_;
+};
+
+class PointerMode : public PointerSetTarget {
  public:
   PointerMode(Program& program, SpectrumState& state)
       : program_(program),
@@ -43,15 +76,20 @@ class PointerMode {
 
   SpectrumStep run() {
     enter();
+    TakesNetworkSets sets(program_, *this);
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
       std::string key = keyUpperCased(console_.pollKey());
       if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
       if (key.empty()) {
+        if (program_.loop.promptService) program_.loop.promptService->serveAtPrompt();
         idle();
         continue;
       }
+      program_.loop.lastKeyAt = clock_.elapsed();
+      sets.pause();
       const auto next = handle(key);
+      sets.resume();
       if (next) return *next;
     }
   }
@@ -95,14 +133,36 @@ class PointerMode {
     return true;
   }
 
+  bool moveTo(long long hz) override {
+    const double perUnit = units() == "K" ? 1e3 : 1e6;
+    const float target = static_cast<float>(static_cast<double>(hz) / perUnit);
+    if (target > upper() || target < lower()) return false;
+    NAMEBLK(console_, state_);
+    tuneTo(target);
+    program_.link.SSLEEP(kQuerySettle);
+    return true;
+  }
+
+  // The status read again; the pointer follows a frequency the receiver changed.
+  bool refreshStatusLines() override {
+    const float before = state_.currentFrequency;
+    if (!refreshStatus()) return false;
+    if (state_.currentFrequency != before) {
+      RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
+      POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+    }
+    return true;
+  }
+
   void periodicWork(std::string& key) {
-    const double period = program_.display.refreshPeriod;
+    // A network client's shorter period holds here too, so it sees the receiver's knob.
+    const double period = refreshPeriodOf(program_.display);
     if (clock_.elapsed() >= state_.refreshMark + period) {
-      const float before = state_.currentFrequency;
-      if (refreshStatus() && state_.currentFrequency != before) {
-        RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
-        POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
-      }
+      // For a client the period counts from the start of each refresh, as at COMMAND>.
+      const double began = clock_.elapsed();
+      const bool forClients =
+          program_.display.refreshCap > 0 && period == program_.display.refreshCap;
+      refreshStatusLines();
       // Keys that piled up meanwhile: an ordinary one is taken, moves are dropped.
       bool taken = false;
       for (std::string waiting = console_.pollKey(); !waiting.empty();
@@ -113,7 +173,7 @@ class PointerMode {
           break;
         }
       }
-      if (!taken) state_.refreshMark = clock_.elapsed();
+      if (!taken) state_.refreshMark = forClients ? began : clock_.elapsed();
     }
     if (clock_.elapsed() >= state_.clockMark + kClockPeriod) {
       CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
@@ -123,9 +183,11 @@ class PointerMode {
 
   // Sleeps until a key comes or the periodic work is due.
   void idle() {
-    const double due = std::max(state_.quietMark + kQuiet,
-                                std::min(state_.refreshMark + program_.display.refreshPeriod,
-                                         state_.clockMark + kClockPeriod));
+    double due = std::max(state_.quietMark + kQuiet,
+                          std::min(state_.refreshMark + refreshPeriodOf(program_.display),
+                                   state_.clockMark + kClockPeriod));
+    // A network client's set kept back is served when its turn comes.
+    if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     // Never less than a microsecond: the loop must always give the time up.
     clock_.wait(std::clamp(due - clock_.elapsed(), kShortestIdle, kLongestIdle));
   }

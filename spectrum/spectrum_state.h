@@ -18,6 +18,7 @@ struct SweepSample {
   float frequency = 0;
   int raw = 0;
   float level = 0;
+  long long frequencyHz = -1;  // read exactly from the sample's digits; -1 when not known
 };
 
 struct SpectrumState {

@@ -185,20 +185,22 @@ TEST(ProgramNamesTheFix, ForADeviceOfAGroupTheUserIsNotIn) {
       << run.err;
 }
 
-// `cmake --install` to any prefix: the three programs (the font is built in) and the manual.
+// `cmake --install` to any prefix: the programs (the font is built in) and the manuals.
 TEST(Install, PutsTheProgramsAndTheManualUnderThePrefix) {
   const std::string prefix = makeTempDirectory("prefix") + "/opt/talvor";
   const std::string dir = makeTempDirectory("install");
   Outcome install = runIn(dir, std::string("'") + TALVOR_CMAKE_COMMAND + "' --install '" + kBin +
                                    "' --prefix '" + prefix + "'");
   ASSERT_EQ(install.status, 0) << install.out << install.err;
-  for (const char* name : {"talvor", "talvor-sim", "talvor-script"}) {
+  for (const char* name : {"talvor", "talvor-sim", "talvor-script", "talvor-files"}) {
     Outcome version = runIn(dir, prefix + "/bin/" + name + " --version");
     EXPECT_EQ(version.out, std::string(name) + " " + talvorVersion() + "\n");
   }
   const std::string manual = readText(prefix + "/share/man/man1/talvor.1");
   EXPECT_NE(manual.find(".TH TALVOR 1"), std::string::npos);
   EXPECT_NE(manual.find(talvorVersion()), std::string::npos) << "the manual names another version";
+  EXPECT_NE(readText(prefix + "/share/man/man1/talvor-files.1").find(".TH TALVOR-FILES 1"),
+            std::string::npos);
 }
 
 // With no display the program says so and how to run it, and never reaches the port: the

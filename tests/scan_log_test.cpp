@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "support/script_support.h"
-#include "text/hertz_text.h"
 
 namespace talvor::testing {
 namespace {
@@ -68,33 +67,6 @@ TEST(ScanLog, RowsQuoteWhatCsvReadersWouldSplit) {
   dwell.mode = "AM";
   EXPECT_EQ(scanLogRow(dwell, {10957, 3723}, "5.50", "46", 3.04),
             "2000-01-01T01:02:03Z,list,9580000,\"SAY \"\"HI\"\", THERE\",AM,5.50,46,3.0\n");
-}
-
-TEST(ScanLog, FrequencyTextsBecomeExactHertz) {
-  const struct {
-    const char* text;
-    long long hertzPerUnit;
-    bool ok;
-    long long hertz;
-  } kCases[] = {
-      {" 7.10000", 1000000, true, 7100000},
-      {"7050.5", 1000, true, 7050500},
-      {"29.999995", 1000000, true, 29999995},
-      {" .55", 1000000, true, 550000},
-      {"14.2000004", 1000000, true, 14200000},
-      {"14.2000005", 1000000, true, 14200001},
-      {"", 1000, false, 0},
-      {"7.1.2", 1000, false, 0},
-      {"-5", 1000, false, 0},
-      {" 1E+07", 1000, false, 0},
-  };
-  for (const auto& c : kCases) {
-    long long hertz = 0;
-    EXPECT_EQ(decimalHertz(c.text, c.hertzPerUnit, hertz), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(hertz, c.hertz) << c.text;
-    }
-  }
 }
 
 TEST(ScanLogOption, TheFolderIsMadeOrTheProgramStopsAtOnce) {

@@ -1,5 +1,7 @@
 #include "tools/files_activity.h"
 
+#include <algorithm>
+
 #include "records/activity.h"
 #include "tools/files_records.h"
 
@@ -55,7 +57,13 @@ int activityCommand(const Call& call) {
   if (skipped > 0)
     call.err << kProgramName << " activity: " << skipped
              << " rows could not be read and were left out\n";
-  return writePicture(call, drawActivity(dwells), o.png, o.force) ? 0 : 1;
+  if (!writePicture(call, drawActivity(dwells), o.png, o.force)) return 1;
+  const std::vector<ActivityEntry> entries = activityEntries(dwells);
+  call.err << "read " << dwells.size() << " dwells on " << entries.size() << " entries: "
+           << std::count_if(entries.begin(), entries.end(),
+                            [](const ActivityEntry& e) { return e.heard(); })
+           << " heard above S3\n";
+  return 0;
 }
 
 }  // namespace talvor::files

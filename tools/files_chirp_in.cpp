@@ -33,17 +33,14 @@ const Usage kUsage{"chirp-in", "FILE.csv --channels OUT [OPTION]...",
                    "(0.1-30 MHz; AM, USB, LSB, CW, RTTY, FM) as a channel file for STORE MEM."};
 
 std::vector<OptionRow> rowsFor(ChirpInOptions& o) {
-  auto into = [](std::string& field) {
-    return [&field](const std::string& value) { field = value; };
-  };
   std::vector<OptionRow> rows = {
-      {"--channels", "OUT", "the channel file to write", into(o.channels)},
+      {"--channels", "OUT", "the channel file to write", storeIn(o.channels)},
       {"--first", "N", "number the channels from N in file order, not from Location",
-       into(o.first)},
-      {"--agc", "AGC", "FAST, SLOW or OFF (default SLOW)", into(o.agc)},
-      {"--antenna", "ANT", "1, 2 or VHF (default 1)", into(o.antenna)},
+       storeIn(o.first)},
+      {"--agc", "AGC", "FAST, SLOW or OFF (default SLOW)", storeIn(o.agc)},
+      {"--antenna", "ANT", "1, 2 or VHF (default 1)", storeIn(o.antenna)},
       {"--bandwidth", "KHZ", "0.5, 1.8, 2.3, 4.0 or 6.0 (default by mode: 6.0 AM and FM, 2.3 SSB)",
-       into(o.bandwidth)},
+       storeIn(o.bandwidth)},
       {"--force", "", "replace OUT when it exists", [&o](const std::string&) { o.force = true; }},
   };
   addHelpAndVersion(rows, o.help, o.version);

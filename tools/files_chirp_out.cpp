@@ -27,8 +27,7 @@ const Usage kUsage{"chirp-out", "FILE --csv OUT.csv [OPTION]...",
 
 std::vector<OptionRow> rowsFor(ChirpOutOptions& o) {
   std::vector<OptionRow> rows = {
-      {"--csv", "OUT.csv", "the CSV file to write",
-       [&o](const std::string& value) { o.csv = value; }},
+      {"--csv", "OUT.csv", "the CSV file to write", storeIn(o.csv)},
       {"--force", "", "replace OUT.csv when it exists",
        [&o](const std::string&) { o.force = true; }},
   };

@@ -46,6 +46,10 @@ int fail(const Call& call, const std::string& message) {
   return 1;
 }
 
+std::function<void(const std::string&)> storeIn(std::string& field) {
+  return [&field](const std::string& value) { field = value; };
+}
+
 void addHelpAndVersion(std::vector<OptionRow>& rows, bool& help, bool& version) {
   rows.push_back(
       {"--help", "", "show this help and exit", [&help](const std::string&) { help = true; }});

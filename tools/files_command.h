@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,6 +53,9 @@ std::optional<int> readCommandLine(const Call& call, const Usage& usage,
 
 // A one-line complaint on err, "talvor-files on-air: ...": status 1.
 int fail(const Call& call, const std::string& message);
+
+// An option row's action that keeps the option's value in `field`.
+std::function<void(const std::string&)> storeIn(std::string& field);
 
 // The --help and --version rows every subcommand ends with.
 void addHelpAndVersion(std::vector<OptionRow>& rows, bool& help, bool& version);

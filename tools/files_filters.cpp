@@ -1,5 +1,7 @@
 #include "tools/files_filters.h"
 
+#include "tools/files_command.h"
+
 namespace talvor::files {
 
 namespace {
@@ -28,18 +30,15 @@ bool readBand(const std::string& text, long& lowest, long& highest) {
 }  // namespace
 
 void addFilterRows(std::vector<OptionRow>& rows, FilterOptions& o, const std::string& stationHelp) {
-  auto into = [](std::string& field) {
-    return [&field](const std::string& value) { field = value; };
-  };
-  rows.push_back({"--band", "LOW-HIGH", "only frequencies from LOW to HIGH kHz", into(o.band)});
+  rows.push_back({"--band", "LOW-HIGH", "only frequencies from LOW to HIGH kHz", storeIn(o.band)});
   rows.push_back({"--language", "CODES",
                   "only these languages, comma-separated, letter case kept (E,Vn)",
-                  into(o.languages)});
-  rows.push_back(
-      {"--target", "CODES", "only these target areas, comma-separated (Eu,NAm)", into(o.targets)});
+                  storeIn(o.languages)});
+  rows.push_back({"--target", "CODES", "only these target areas, comma-separated (Eu,NAm)",
+                  storeIn(o.targets)});
   rows.push_back({"--country", "CODES", "only stations of these countries, comma-separated (ROU)",
-                  into(o.countries)});
-  rows.push_back({"--station", "TEXT", stationHelp, into(o.station)});
+                  storeIn(o.countries)});
+  rows.push_back({"--station", "TEXT", stationHelp, storeIn(o.station)});
 }
 
 bool readFilters(const FilterOptions& o, OnAirFilters& filters, std::string& error) {

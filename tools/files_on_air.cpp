@@ -25,13 +25,10 @@ const Usage kUsage{
     "time as a frequency list for SCAN FREQ SPECIAL (kHz, sorted by frequency)."};
 
 std::vector<OptionRow> rowsFor(OnAirOptions& o) {
-  auto into = [](std::string& field) {
-    return [&field](const std::string& value) { field = value; };
-  };
   std::vector<OptionRow> rows = {
-      {"--list", "OUT", "the frequency list to write", into(o.list)},
-      {"--at", "HHMM", "the UTC time (default: now)", into(o.at)},
-      {"--date", "YYYY-MM-DD", "the UTC date (default: today)", into(o.date)},
+      {"--list", "OUT", "the frequency list to write", storeIn(o.list)},
+      {"--at", "HHMM", "the UTC time (default: now)", storeIn(o.at)},
+      {"--date", "YYYY-MM-DD", "the UTC date (default: today)", storeIn(o.date)},
       {"--force", "", "replace OUT when it exists", [&o](const std::string&) { o.force = true; }},
   };
   addFilterRows(rows, o.filters, "only stations whose name holds TEXT, in any letter case");
@@ -62,7 +59,7 @@ int onAirCommand(const Call& call) {
   std::string bytes;
   if (!readInput(call, operands[0], bytes)) return 1;
   EibiSchedule schedule;
-  if (!readEibiSchedule(bytes, schedule, error))
+  if (!readEibiSchedule(std::move(bytes), schedule, error))
     return fail(call, operands[0] + " is no EiBi schedule: " + error);
   ReceiverCharacters characters;
   SelectionCounts counts;

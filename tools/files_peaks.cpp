@@ -65,17 +65,22 @@ int peaksCommand(const Call& call) {
   if (!readStations(call, o.stations, stations)) return 1;
   const PeakNamer namer = stations.namer();
   std::string text = "time_utc,frequency_hz,s_level,station\n";
+  long peaks = 0, named = 0;
   for (const RecordedSweep& sweep : sweeps) {
     const std::string time = isoOf(sweep.start);
     for (const Peak& peak : sweepPeaks(sweep.points)) {
       char row[96];
       std::snprintf(row, sizeof row, "%s,%lld,%.2f,", time.c_str(), peak.hertz, peak.level);
-      text += row;
-      if (namer) text += namer(sweep.start, peak.hertz);
-      text += "\n";
+      const std::string station = namer ? namer(sweep.start, peak.hertz) : "";
+      text += std::string(row) + station + "\n";
+      ++peaks;
+      if (!station.empty()) ++named;
     }
   }
   call.out << text;
+  call.err << "read " << sweeps.size() << " sweeps: " << peaks << " peaks";
+  if (namer) call.err << ", " << named << " named after a station on the air there";
+  call.err << "\n";
   return 0;
 }
 

@@ -29,15 +29,12 @@ const Usage kUsage{
     "SCHEDULE runs, sorted by start time."};
 
 std::vector<OptionRow> rowsFor(ScheduleOptions& o) {
-  auto into = [](std::string& field) {
-    return [&field](const std::string& value) { field = value; };
-  };
   std::vector<OptionRow> rows = {
-      {"--out", "FILE", "the schedule file to write", into(o.out)},
+      {"--out", "FILE", "the schedule file to write", storeIn(o.out)},
       {"--date", "YYYY-MM-DD", "the UTC day whose broadcasts are taken (default: today)",
-       into(o.date)},
-      {"--mode", "MODE", "AM, USB, LSB, CW, RTTY or FM (default AM)", into(o.mode)},
-      {"--bandwidth", "KHZ", "0.5, 1.8, 2.3, 4.0 or 6.0 (default 6.0)", into(o.bandwidth)},
+       storeIn(o.date)},
+      {"--mode", "MODE", "AM, USB, LSB, CW, RTTY or FM (default AM)", storeIn(o.mode)},
+      {"--bandwidth", "KHZ", "0.5, 1.8, 2.3, 4.0 or 6.0 (default 6.0)", storeIn(o.bandwidth)},
       {"--tape", "", "switch the tape relay on at each start (TO) and off at each end (TF)",
        [&o](const std::string&) { o.tape = true; }},
       {"--force", "", "replace FILE when it exists", [&o](const std::string&) { o.force = true; }},
@@ -94,7 +91,7 @@ int scheduleCommand(const Call& call) {
   std::string bytes;
   if (!readInput(call, operands[0], bytes)) return 1;
   EibiSchedule schedule;
-  if (!readEibiSchedule(bytes, schedule, error))
+  if (!readEibiSchedule(std::move(bytes), schedule, error))
     return fail(call, operands[0] + " is no EiBi schedule: " + error);
   ReceiverCharacters characters;
   SelectionCounts counts;

@@ -67,6 +67,8 @@ int waterfallCommand(const Call& call) {
     return 1;
   if (!o.traces.empty() && !writePicture(call, drawTraces(sweeps, band, namer), o.traces, o.force))
     return 1;
+  call.err << "read " << all.size() << " sweeps: " << sweeps.size() << " of " << bandText(band)
+           << " drawn, " << all.size() - sweeps.size() << " of other bands left out\n";
   return 0;
 }
 

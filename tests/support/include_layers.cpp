@@ -50,7 +50,7 @@ const std::vector<FolderRule>& folderRules() {
       {"files", plus(kBelowFeatures, {"channels", "clock", "scan"})},
       {"sim", {}},
       // The records read back: files of their own, drawn without the program's screen.
-      {"records", {"platform", "text", "files"}},
+      {"records", {"platform", "text", "radio", "files"}},
       {"tools", plus(kProgram, {"sim", "records"})},
       {"tests", plus(kProgram, {"sim", "tools", "records"})},
       // Benchmarks run the programs the way the tests do.
