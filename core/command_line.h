@@ -60,6 +60,8 @@ struct TalvorCommandLine {
   std::string log;        // the folder of the scan log, made when missing; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
+  bool desktop = false;   // started from the desktop menu: in the user's own TALVOR folder
+  bool follow = false;    // the status refreshed once a second while idle
   bool help = false;
   bool version = false;
 };

@@ -6,10 +6,16 @@
 #include "core/network_control.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
+#include "screen/command_history.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
 
 namespace talvor {
+
+namespace {
+// How often --follow refreshes the status: the receiver's own knob shows within a second.
+constexpr double kFollowPeriod = 1;
+}  // namespace
 
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   Program program(machine);
@@ -20,6 +26,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   program.scanLog.directory = line.log;
   try {
     startUp(program, line);
+    program.display.followPeriod = line.follow ? kFollowPeriod : 0;
     program.loop.wakeUpService = &wakeUp;
     // Clients' lines wait in the port until here, where the run's record is set up.
     network = attachNetworkControl(program);
@@ -33,6 +40,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     }
     program.link.closeLink();
     if (!stop.windowClosed) throw;
+    saveCommandHistory(program.history);
   }
   return 0;
 }

@@ -2,6 +2,8 @@
 // back ends, the scripted runner with virtual ones.
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -19,6 +21,8 @@ class ScreenHost {
   virtual void showMode(ScreenMode mode) = 0;
   // Throws DisplayUnavailable when no window could open, without opening one yet.
   virtual void checkDisplay() {}
+  // The title of the window (or of the terminal) that shows the program.
+  virtual void setTitle(const std::string&) {}
 };
 
 struct DisplayUnavailable {

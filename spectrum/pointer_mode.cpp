@@ -28,6 +28,8 @@ constexpr double kClockPeriod = 5.0;
 constexpr double kHomeCycle = 0.3;
 constexpr double kLongestIdle = 1.0;
 constexpr double kShortestIdle = 1e-6;
+// The plot's lowest line, S0, and the blank below it: clicks below are not on the plot.
+constexpr int kPlotBottom = 335;
 
 // Letters are compared upper-cased; an extended key stays as it is.
 std::string keyUpperCased(const std::string& key) {
@@ -66,6 +68,18 @@ class TakesNetworkSets {
   PointerSetTarget* const target_;
 };
 
+// Sets the flag for as long as it lives.
+class FollowingMark {
+ public:
+  explicit FollowingMark(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FollowingMark() { flag_ = false; }
+  FollowingMark(const FollowingMark&) = delete;
+  FollowingMark& operator=(const FollowingMark&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 class PointerMode : public PointerSetTarget {
  public:
   PointerMode(Program& program, SpectrumState& state)
@@ -79,12 +93,16 @@ class PointerMode : public PointerSetTarget {
     TakesNetworkSets sets(program_, *this);
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
-      std::string key = keyUpperCased(console_.pollKey());
-      if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
-      if (key.empty()) {
-        if (program_.loop.promptService) program_.loop.promptService->serveAtPrompt();
-        idle();
-        continue;
+      std::string key = keyUpperCased(console_.pollEvent());
+      {
+        // Only the pointer mode's own wait follows the knob, not its prompts and forms.
+        const FollowingMark following(program_.display.following);
+        if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
+        if (key.empty()) {
+          if (program_.loop.promptService) program_.loop.promptService->serveAtPrompt();
+          idle();
+          continue;
+        }
       }
       program_.loop.lastKeyAt = clock_.elapsed();
       sets.pause();
@@ -100,6 +118,7 @@ class PointerMode : public PointerSetTarget {
   float upper() const { return program_.scan.upperLimit; }
 
   void enter() {
+    console_.dropMouseEvents();
     state_.currentFrequency = state_.pointerFrequency;
     FRQABOUT(program_, numberToText(state_.currentFrequency), units(), state_.unitsLabel, 1, 22,
              12);
@@ -158,10 +177,12 @@ class PointerMode : public PointerSetTarget {
     // A network client's shorter period holds here too, so it sees the receiver's knob.
     const double period = refreshPeriodOf(program_.display);
     if (clock_.elapsed() >= state_.refreshMark + period) {
-      // For a client the period counts from the start of each refresh, as at COMMAND>.
+      // For a client, and with --follow, the period counts from the start of each refresh, as
+      // at COMMAND>.
       const double began = clock_.elapsed();
-      const bool forClients =
-          program_.display.refreshCap > 0 && period == program_.display.refreshCap;
+      const bool fromStart =
+          (program_.display.refreshCap > 0 && period == program_.display.refreshCap) ||
+          (program_.display.following && period == program_.display.followPeriod);
       refreshStatusLines();
       // Keys that piled up meanwhile: an ordinary one is taken, moves are dropped.
       bool taken = false;
@@ -173,7 +194,7 @@ class PointerMode : public PointerSetTarget {
           break;
         }
       }
-      if (!taken) state_.refreshMark = forClients ? began : clock_.elapsed();
+      if (!taken) state_.refreshMark = fromStart ? began : clock_.elapsed();
     }
     if (clock_.elapsed() >= state_.clockMark + kClockPeriod) {
       CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
@@ -327,8 +348,35 @@ class PointerMode : public PointerSetTarget {
     PRNTSLST(program_, state_);
   }
 
+  // A click on the plot tunes to the plotted point nearest its column, as F does with that
+  // frequency; the wheel slews the pointer a step, up as Right does, down as Left.
+  void mouseEvent(const keys::MouseEvent& mouse) {
+    if (mouse.action != keys::MouseAction::Click) {
+      slewKey(mouse.action == keys::MouseAction::WheelUp);
+      return;
+    }
+    if (mouse.x < kPlotLeft || mouse.x > kPlotRight || mouse.y > kPlotBottom) return;
+    if (!(upper() > lower())) return;
+    float target = lower() + (upper() - lower()) * static_cast<float>(mouse.x - kPlotLeft) /
+                                 static_cast<float>(kPlotRight - kPlotLeft);
+    double nearest = 1e9;
+    for (float frequency : state_.plotted) {
+      if (frequency < lower() || frequency > upper()) continue;
+      const double distance = std::fabs(frequencyX(frequency, lower(), upper()) - mouse.x);
+      if (distance < nearest) {
+        nearest = distance;
+        target = frequency;
+      }
+    }
+    state_.lastCommand = "F";
+    NAMEBLK(console_, state_);
+    tuneTo(target);
+  }
+
   std::optional<SpectrumStep> handle(const std::string& key) {
-    if (keys::isExtended(key, keys::kHome)) {
+    if (const auto mouse = keys::mouseOf(key)) {
+      mouseEvent(*mouse);
+    } else if (keys::isExtended(key, keys::kHome)) {
       homeKey();
     } else if (keys::isExtended(key, keys::kEnd)) {
       NAMEBLK(console_, state_);
@@ -362,6 +410,7 @@ class PointerMode : public PointerSetTarget {
         if (!startCountedSeries("N", "NO. OF SCANS> ")) return std::nullopt;
         state_.traceColour = kFirstTraceColour;
         console_.clearScreen();
+        state_.plotted.clear();
         VERTLINS(program_, upper(), lower(), units(), state_.unitsLabel);
         HORZLINS(console_);
         writeSlewLabels(console_);
