@@ -14,6 +14,7 @@
 #include "screen/line_editor.h"
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/file_items.h"
@@ -316,12 +317,12 @@ void endSchedule(Program& program) {
 
 }  // namespace
 
-void SCHEDULE(Program& program) {
+std::string SCHEDULE(Program& program) {
   // The link's notices go to the row of the schedule's own message about the receiver.
   const NoticePlace notices(program.display, 21, 12);
   RunGuard guard(program);
   ScheduleRun run;
-  INSCHED(program, run.fileName);
+  const bool noValidEntry = INSCHED(program, run.fileName);
   if (FILEXIST(kScheduleWorkFile) == 1) {
     Console& console = program.console;
     console.blankRow(20);
@@ -339,13 +340,16 @@ void SCHEDULE(Program& program) {
     }
   }
   endSchedule(program);
+  return noValidEntry ? run.fileName : "";
 }
 
 void scheduleCommand(Program& program) {
   program.console.CLR22END();
-  SCHEDULE(program);
+  const std::string withoutEntry = SCHEDULE(program);
   redrawStatusScreen(program);
   program.loop.helpRedraw = true;
+  if (!withoutEntry.empty())
+    showStandingMessage(program, 21, 12, "NO VALID ENTRY IN " + withoutEntry);
 }
 
 }  // namespace talvor

@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/command_line.h"
 #include "core/desktop_start.h"
+#include "core/folder_option.h"
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "platform/files.h"
@@ -15,6 +17,7 @@
 #include "platform/terminal/terminal_machine.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
+#include "text/text_helpers.h"
 
 namespace {
 
@@ -44,7 +47,8 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     if (!line.trace.empty()) {
       trace = std::make_unique<talvor::SerialTrace>(machine.serial, machine.clock, line.trace);
       if (!trace->isOpen()) {
-        reportFailure(line, "talvor: cannot write the trace " + line.trace);
+        reportFailure(line, "talvor: cannot write the trace " + talvor::shownText(line.trace) +
+                                ": " + trace->openError());
         return 1;
       }
     }
@@ -100,18 +104,25 @@ int main(int argc, char** argv) {
     reportFailure(line, "talvor: cannot prepare the folder of TALVOR's files: " + error);
     return 1;
   }
-  if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
-    reportFailure(line, "talvor: cannot use the folder " + line.directory + ": " + error);
-    return 1;
+  if (!line.directory.empty()) {
+    if (!talvor::prepareFolder("talvor", "--dir", line.directory, std::cerr, error)) {
+      reportFailure(line, error);
+      return 1;
+    }
+    if (!talvor::changeDirectory(line.directory, error)) {
+      reportFailure(line, "talvor: cannot use the folder " + talvor::shownText(line.directory) +
+                              ": " + error);
+      return 1;
+    }
   }
   // Where the record will be written: after --dir, as every data file.
-  if (!line.sweeps.empty() && !talvor::directoryWritable(line.sweeps, error)) {
-    reportFailure(line, "talvor: cannot write the sweep record in " + line.sweeps + ": " + error);
-    return 1;
-  }
-  if (!line.log.empty() && !talvor::makeWritableDirectory(line.log, error)) {
-    std::cerr << "talvor: cannot write the scan log in " << line.log << ": " << error << "\n";
-    return 1;
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &line.sweeps, "sweep record"}, {"--log", &line.log, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor", option, *folder, what, std::cerr, error)) {
+      reportFailure(line, error);
+      return 1;
+    }
   }
   if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);
   return runOn<talvor::DesktopMachine>(line, false);

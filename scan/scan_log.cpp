@@ -41,7 +41,7 @@ void beginScanDwell(Program& program, const char* scan, const std::string& frequ
                     const std::string& units, const std::string& name, const std::string& mode,
                     double startElapsed, long readingsSince) {
   ScanLog& log = program.scanLog;
-  if (log.directory.empty()) return;
+  if (log.directory.empty() || log.stopped) return;
   endScanDwell(program);
   Clock& clock = program.machine.clock;
   ScanDwell& dwell = log.dwell;
@@ -78,7 +78,12 @@ void endScanDwell(Program& program) {
   const std::string path = log.directory + "/scanlog-" + compactDate(start.day) + ".csv";
   std::string text = fileSize(path) > 0 ? "" : std::string(kScanLogHeader) + "\n";
   text += scanLogRow(dwell, start, sLevel, raw, seconds);
-  if (!appendToFile(path, text)) program.console.printAt(21, 12, "CANNOT WRITE THE SCAN LOG");
+  bool diskFull = false;
+  if (appendToFile(path, text, diskFull)) return;
+  // As the sweep record does: one message, and the scan goes on without its log.
+  log.stopped = true;
+  program.console.printAt(21, 12,
+                          diskFull ? "SCAN LOG STOPPED- DISK FULL" : "CANNOT WRITE THE SCAN LOG");
 }
 
 }  // namespace talvor

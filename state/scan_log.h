@@ -19,6 +19,7 @@ struct ScanDwell {
 
 struct ScanLog {
   std::string directory;  // "" when no scan log is kept
+  bool stopped = false;   // a row could not be written: no more are tried
   bool dwelling = false;
   ScanDwell dwell;
 };

@@ -80,14 +80,15 @@ TEST(ScanLogOption, TheFolderIsMadeOrTheProgramStopsAtOnce) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
-  EXPECT_EQ(run("talvor-script", "made"), 0);
-  EXPECT_TRUE(fs::is_directory(dir / "made"));
+  EXPECT_EQ(run("talvor-script", "made/log"), 0);
+  EXPECT_TRUE(fs::is_directory(dir / "made" / "log"));
+  std::ofstream(dir / "plain") << "a file, not a folder\n";
   for (const std::string program : {"talvor", "talvor-script"}) {
-    EXPECT_NE(run(program, "no-such-folder/log"), 0) << program;
+    EXPECT_NE(run(program, "plain/log"), 0) << program;
     std::ifstream in(dir / "err");
     std::string first, more;
     std::getline(in, first);
-    EXPECT_NE(first.find("cannot write the scan log in no-such-folder/log"), std::string::npos)
+    EXPECT_NE(first.find("cannot make the folder plain/log for --log"), std::string::npos)
         << program << ": " << first;
     EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
   }

@@ -1,9 +1,12 @@
 // talvor-script [FILE]: runs the program from a script on virtual time.
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "core/command_line.h"
+#include "core/folder_option.h"
 #include "platform/files.h"
+#include "text/text_helpers.h"
 #include "tools/script_runner.h"
 
 int main(int argc, char** argv) {
@@ -38,23 +41,19 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = talvor::exitStatusBeforeRun(
           talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)))
     return *status;
-  const std::string& sweeps = options.sweepsDirectory;
-  if (!sweeps.empty()) {
-    if (!talvor::directoryWritable(sweeps, error)) {
-      std::cerr << "talvor-script: cannot write the sweep record in " << sweeps << ": " << error
-                << "\n";
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &options.sweepsDirectory, "sweep record"},
+        {"--log", &options.logDirectory, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor-script", option, *folder, what, std::cerr, error)) {
+      std::cerr << error << "\n";
       return 2;
     }
-  }
-  const std::string& log = options.logDirectory;
-  if (!log.empty() && !talvor::makeWritableDirectory(log, error)) {
-    std::cerr << "talvor-script: cannot write the scan log in " << log << ": " << error << "\n";
-    return 2;
   }
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
     if (!script) {
-      std::cerr << "talvor-script: cannot read " << operands[0] << "\n";
+      std::cerr << "talvor-script: cannot read " << talvor::shownText(operands[0]) << "\n";
       return 2;
     }
     return talvor::runner::runScript(script, std::cout, std::cerr, options);
