@@ -113,6 +113,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.listen = value; }},
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&line](const std::string& value) { line.sweeps = value; }},
+      {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
+       [&line](const std::string& value) { line.log = value; }},
       {"--trace", "FILE", "append every byte sent to and received from the receiver to FILE",
        [&line](const std::string& value) { line.trace = value; }},
       {"--terminal", "", "run in this terminal, not in a window",

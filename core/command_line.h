@@ -57,6 +57,7 @@ struct TalvorCommandLine {
   std::string directory;  // the folder of TALVOR.CFG and every data file; "" = current
   std::string listen;     // "[ADDRESS:]PORT" of the network control port; "" = none
   std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
+  std::string log;        // the folder of the scan log, made when missing; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
   bool desktop = false;   // started from the desktop menu: in the user's own TALVOR folder

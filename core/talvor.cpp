@@ -23,6 +23,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   connectLinkNotices(program);
   std::unique_ptr<NetworkControl> network;
   program.sweeps.directory = line.sweeps;
+  program.scanLog.directory = line.log;
   try {
     startUp(program, line);
     program.display.followPeriod = line.follow ? kFollowPeriod : 0;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/command_line.h"
 #include "core/desktop_start.h"
@@ -115,14 +116,11 @@ int main(int argc, char** argv) {
     }
   }
   // Where the record will be written: after --dir, as every data file.
-  if (!line.sweeps.empty()) {
-    if (!talvor::prepareFolder("talvor", "--sweeps", line.sweeps, std::cerr, error)) {
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &line.sweeps, "sweep record"}, {"--log", &line.log, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor", option, *folder, what, std::cerr, error)) {
       reportFailure(line, error);
-      return 1;
-    }
-    if (!talvor::directoryWritable(line.sweeps, error)) {
-      reportFailure(line, "talvor: cannot write the sweep record in " +
-                              talvor::shownText(line.sweeps) + ": " + error);
       return 1;
     }
   }

@@ -5,7 +5,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace talvor {
+
+namespace {
+
+bool writeRgb(int width, int height, const std::uint8_t* rgb, const std::string& path,
+              std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr)) {
+    error = "cannot write " + path + ": " + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool writePng(const Framebuffer& frame, const std::string& path, std::string& error) {
   constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
@@ -18,14 +39,24 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::string& er
     rgb[3 * i + 2] = static_cast<std::uint8_t>(colour);
   }
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = Framebuffer::kWidth;
-  image.height = Framebuffer::kHeight;
-  image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-    error = "cannot write " + path + ": " + image.message;
-    png_image_free(&image);
+  return writeRgb(Framebuffer::kWidth, Framebuffer::kHeight, rgb.data(), path, error);
+}
+
+bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
+                 const std::string& path, std::string& error) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    error = "no picture to write";
+    return false;
+  }
+  const std::string temporary = path + ".tmp";
+  if (!writeRgb(width, height, rgb.data(), temporary, error)) {
+    removeFile(temporary);
+    return false;
+  }
+  if (!renameOver(temporary, path)) {
+    removeFile(temporary);
+    error = "cannot write " + path;
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "state/options.h"
 #include "state/radio_state.h"
 #include "state/s_units.h"
+#include "state/scan_log.h"
 #include "state/scan_settings.h"
 #include "state/sweep_record.h"
 
@@ -36,6 +37,7 @@ struct Program {
   ChannelState channels;
   ClockState clocks;
   SweepRecord sweeps;
+  ScanLog scanLog;
   CommandHistory history;
 };
 

@@ -257,6 +257,7 @@ class Runner {
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
+      line.log = options_.logDirectory;
       line.follow = options_.follow;
       runTalvor(traced, line);
     } catch (const StopRequest&) {

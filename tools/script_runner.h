@@ -16,6 +16,7 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err);
 struct RunOptions {
   std::string tracePath;        // the byte trace, appended to; "" for none
   std::string sweepsDirectory;  // where the program keeps its sweep record; "" for none
+  std::string logDirectory;     // where the program keeps its scan log; "" for none
   bool follow = false;          // the program's --follow
 };
 int runScript(std::istream& script, std::ostream& out, std::ostream& err,

@@ -1,6 +1,7 @@
 // talvor-script [FILE]: runs the program from a script on virtual time.
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "core/command_line.h"
 #include "core/folder_option.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   const std::vector<talvor::OptionRow> rows = {
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&](const std::string& value) { options.sweepsDirectory = value; }},
+      {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
+       [&](const std::string& value) { options.logDirectory = value; }},
       {"--trace", "FILE", "append the byte trace of the serial line to FILE",
        [&](const std::string& value) { options.tracePath = value; }},
       {"--follow", "", "run the program with --follow (the status refreshed once a second)",
@@ -38,15 +41,12 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = talvor::exitStatusBeforeRun(
           talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)))
     return *status;
-  const std::string& sweeps = options.sweepsDirectory;
-  if (!sweeps.empty()) {
-    if (!talvor::prepareFolder("talvor-script", "--sweeps", sweeps, std::cerr, error)) {
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &options.sweepsDirectory, "sweep record"},
+        {"--log", &options.logDirectory, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor-script", option, *folder, what, std::cerr, error)) {
       std::cerr << error << "\n";
-      return 2;
-    }
-    if (!talvor::directoryWritable(sweeps, error)) {
-      std::cerr << "talvor-script: cannot write the sweep record in " << talvor::shownText(sweeps)
-                << ": " << error << "\n";
       return 2;
     }
   }

@@ -49,10 +49,12 @@ const std::vector<FolderRule>& folderRules() {
       // Outside formats in and out, written with the features' own line writers.
       {"files", plus(kBelowFeatures, {"channels", "clock", "scan"})},
       {"sim", {}},
-      {"tools", plus(kProgram, {"sim"})},
-      {"tests", plus(kProgram, {"sim", "tools"})},
+      // The records read back: files of their own, drawn without the program's screen.
+      {"records", {"platform", "text", "radio", "files"}},
+      {"tools", plus(kProgram, {"sim", "records"})},
+      {"tests", plus(kProgram, {"sim", "tools", "records"})},
       // Benchmarks run the programs the way the tests do.
-      {"bench", plus(kProgram, {"sim", "tools", "tests"})},
+      {"bench", plus(kProgram, {"sim", "tools", "tests", "records"})},
   };
   return rules;
 }
