@@ -51,6 +51,16 @@ std::optional<int> exitStatusBeforeRun(CommandLineOutcome outcome);
 // The version every program reports.
 std::string talvorVersion();
 
+// What --record and its options ask for, as typed (checked by prepareRecording).
+struct RecordingOptions {
+  std::string directory;  // "" = nothing recorded
+  std::string format = "flac";
+  std::string rate = "16000";
+};
+
+// The rows of --record, --record-format and --audio-rate, which talvor-script shares.
+std::vector<OptionRow> recordingOptionRows(RecordingOptions& options);
+
 // The command line of build/talvor.
 struct TalvorCommandLine {
   std::string port;       // stands in for the first item of TALVOR.CFG when not ""
@@ -59,6 +69,9 @@ struct TalvorCommandLine {
   std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
+  RecordingOptions recording;
+  std::string audioDevice;        // the capture device; "" = the default one
+  bool listAudioDevices = false;  // list the capture devices and exit
   bool help = false;
   bool version = false;
 };

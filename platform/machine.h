@@ -2,6 +2,9 @@
 // back ends, the scripted runner with virtual ones.
 #pragma once
 
+#include <string>
+
+#include "platform/audio_input.h"
 #include "platform/clock.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -19,6 +22,7 @@ class ScreenHost {
   virtual void showMode(ScreenMode mode) = 0;
   // Throws DisplayUnavailable when no window could open, without opening one yet.
   virtual void checkDisplay() {}
+  virtual void setTitle(const std::string&) {}
 };
 
 struct DisplayUnavailable {
@@ -33,6 +37,7 @@ struct Machine {
   ScreenHost& screenHost;
   Shell& shell;
   NetworkPort* network = nullptr;  // the network control port, when one listens
+  AudioInput* audio = nullptr;     // the sound input, when the program records
 };
 
 }  // namespace talvor

@@ -12,6 +12,7 @@
 #include "state/loop_state.h"
 #include "state/options.h"
 #include "state/radio_state.h"
+#include "state/recording.h"
 #include "state/s_units.h"
 #include "state/scan_settings.h"
 #include "state/sweep_record.h"
@@ -35,6 +36,7 @@ struct Program {
   ChannelState channels;
   ClockState clocks;
   SweepRecord sweeps;
+  RecordingState recording;
 };
 
 }  // namespace talvor
