@@ -194,10 +194,12 @@ AfterCommand dispatchCommand(Program& program) {
   loop.radioCode = MESSG(program, loop.commandText);
   noteScanChoice(loop, program.scan);
   if (!loop.radioCode.empty()) {
-    // The recording follows the tape relay as the operator sets it.
+    // The recording follows the tape relay as the operator sets it, from the moment the
+    // command is given.
     if (loop.radioCode == "TF") tapeRelayOff(program);
-    sendTranslatedCode(program);
     if (loop.radioCode == "TO") tapeRelayOn(program, takeFromReport(program));
+    sendTranslatedCode(program);
+    if (loop.radioCode == "TO") showRecordingTrouble(program);
     return AfterCommand::NextPass;
   }
   return dispatchOwnCommand(program);

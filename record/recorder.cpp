@@ -57,7 +57,8 @@ void showTitle(Program& program) {
 }
 
 // The message at the place of the link's notices of the mode that runs.
-void showStopped(Program& program, const char* message) {
+void showStopped(Program& program, const std::string& message) {
+  if (program.recording.trouble != message) program.recording.trouble = message;
   putText(program.machine.frame, program.display.noticeRow, program.display.noticeColumn, message);
 }
 
@@ -110,6 +111,7 @@ void tapeRelayOn(Program& program, const RecordingTake& take) {
   RecordingState& recording = program.recording;
   if (recording.directory.empty() || !program.machine.audio) return;
   if (recording.active) tapeRelayOff(program);
+  recording.trouble.clear();
   std::string error;
   if (!program.machine.audio->start(recording.rate, error)) {
     showStopped(program, kRecordingNoInput);
@@ -145,6 +147,10 @@ void tapeRelayOff(Program& program) {
   RecordingState& recording = program.recording;
   if (!recording.active) return;
   if (writeCaptured(program)) closeFile(program);
+}
+
+void showRecordingTrouble(Program& program) {
+  if (!program.recording.trouble.empty()) showStopped(program, program.recording.trouble.c_str());
 }
 
 RecordingTake takeFromReport(const Program& program) {

@@ -27,6 +27,10 @@ void tapeRelayOn(Program& program, const RecordingTake& take);
 // closed with everything captured up to now.
 void tapeRelayOff(Program& program);
 
+// Shows again why the last recording did not start or stopped, when the screen was redrawn
+// over the message.
+void showRecordingTrouble(Program& program);
+
 // The take of a "TO" typed at COMMAND>: the last report's frequency, mode, bandwidth and
 // channel name.
 RecordingTake takeFromReport(const Program& program);

@@ -25,6 +25,7 @@ struct RecordingState {
   long shownSeconds = -1;  // the recorded time the title last showed
   SoundFileWriter writer;
   std::vector<std::int16_t> captured;
+  std::string trouble;  // why the last start or file stopped; "" when none
 
   // Where the red REC of the screen that runs stands, and where it was last drawn (row 0:
   // nowhere).

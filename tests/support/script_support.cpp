@@ -14,6 +14,11 @@ namespace talvor::testing {
 namespace fs = std::filesystem;
 
 ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files) {
+  return runScript(script, files, runner::RunOptions{});
+}
+
+ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files,
+                       const runner::RunOptions& options) {
   static std::atomic<int> counter{0};
   fs::path dir = fs::temp_directory_path() /
                  ("talvor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -22,12 +27,14 @@ ScriptResult runScript(const std::string& script, const std::map<std::string, st
   for (const auto& [name, contents] : files) {
     std::ofstream(dir / name, std::ios::binary) << contents;
   }
+  if (!options.recording.directory.empty())
+    fs::create_directories(dir / options.recording.directory);
   fs::path before = fs::current_path();
   fs::current_path(dir);
   std::istringstream in(script);
   std::ostringstream out, err;
   ScriptResult result;
-  result.status = runner::runScript(in, out, err);
+  result.status = runner::runScript(in, out, err, options);
   fs::current_path(before);
   result.out = out.str();
   result.err = err.str();

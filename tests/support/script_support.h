@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "tools/script_runner.h"
+
 namespace talvor::testing {
 
 struct ScriptResult {
@@ -16,6 +18,11 @@ struct ScriptResult {
 // Runs `script` in a new empty directory holding `files` (name -> contents).
 ScriptResult runScript(const std::string& script,
                        const std::map<std::string, std::string>& files = {});
+
+// The same with the options of talvor-script (--record and its options, --sweeps); the
+// recordings' folder is made first.
+ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files,
+                       const runner::RunOptions& options);
 
 // The contents of a file that a script left in its directory ("" when missing).
 std::string fileIn(const ScriptResult& result, const std::string& name);
