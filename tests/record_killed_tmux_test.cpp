@@ -71,6 +71,10 @@ double recordThenSignal(const std::string& dir, int signal, double seconds) {
       << joined(session.capture()) << readText(dir + "/talvor.err");
   const auto started = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  // The terminal's title (the xterm sequence, which tmux keeps as the pane's title).
+  EXPECT_NE(
+      session.tmux("display-message -p '#{pane_title}'").find("TALVOR - REC 7100.00 kHz 00:00:0"),
+      std::string::npos);
   EXPECT_EQ(::kill(programPid(dir), signal), 0);
   const double ran =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -114,7 +114,7 @@ void SdlScreen::openWindow() {
   const bool rendererAsked = renderDriver && *renderDriver && !headless_;
 
   const int scale = windowScale();
-  window_ = SDL_CreateWindow("TALVOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     std::string reason = sdlError("cannot open the window");
@@ -285,6 +285,11 @@ std::string SdlScreen::pollKey() {
 bool SdlScreen::keyWaiting() {
   if (keys_.empty()) pumpEvents();
   return !keys_.empty();
+}
+
+void SdlScreen::setTitle(const std::string& title) {
+  title_ = title;
+  if (window_) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 }  // namespace talvor

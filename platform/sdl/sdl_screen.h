@@ -32,6 +32,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   void showMode(ScreenMode mode) override;
   // Starts SDL's video, which fails when there is no display to reach.
   void checkDisplay() override;
+  void setTitle(const std::string& title) override;
   void present(const Framebuffer& frame) override;
 
   std::string pollKey() override;
@@ -65,6 +66,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   void redraw();
 
   SDL_Window* window_ = nullptr;
+  std::string title_ = "TALVOR";
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   // The last frame as window pixels, kept for redraws and for the renderer-less fallback.

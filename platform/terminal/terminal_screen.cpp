@@ -301,4 +301,15 @@ bool TerminalScreen::keyWaiting() {
   return !keys_.empty();
 }
 
+void TerminalScreen::setTitle(const std::string& title) {
+  if (!screen_) return;
+  // Printable ASCII only: anything else could end the sequence early.
+  std::string sequence = "\033]0;";
+  for (char c : title)
+    if (c >= 32 && c < 127) sequence += c;
+  sequence += '\007';
+  std::fputs(sequence.c_str(), stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace talvor

@@ -33,6 +33,8 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   // standard input and output are not a terminal.
   void showMode(ScreenMode mode) override;
   void checkDisplay() override;
+  // The xterm title sequence, which terminals that keep no title ignore.
+  void setTitle(const std::string& title) override;
   void present(const Framebuffer& frame) override;
 
   std::string pollKey() override;
