@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/files.h"
 #include "record/recording_names.h"
 #include "text/text_helpers.h"
 
@@ -97,6 +98,17 @@ bool writeCaptured(Program& program) {
   return true;
 }
 
+// Two starts within one second (TO typed twice) would name the same file: the second gets
+// "-2" (and so on) before its extension rather than overwrite the first.
+std::string unusedPath(const std::string& path) {
+  if (fileSize(path) < 0) return path;
+  const std::size_t dot = path.rfind('.');
+  for (int n = 2;; ++n) {
+    const std::string next = path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+    if (fileSize(next) < 0) return next;
+  }
+}
+
 long long utcNow(Program& program) {
   Clock& clock = program.machine.clock;
   const RuntimeOptions& options = program.options;
@@ -119,8 +131,8 @@ void tapeRelayOn(Program& program, const RecordingTake& take) {
   }
   const long long start = utcNow(program);
   recording.frequencyText = kilohertzText(take.kilohertz);
-  recording.path = recordingPath(recording.directory, start, recording.frequencyText, take.name,
-                                 recording.format);
+  recording.path = unusedPath(recordingPath(recording.directory, start, recording.frequencyText,
+                                            take.name, recording.format));
   SoundTags tags;
   tags.title = trimBlanks(take.name);
   tags.comment = "frequency " + recording.frequencyText + " kHz, mode " + take.mode +

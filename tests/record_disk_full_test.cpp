@@ -1,6 +1,6 @@
-// A disk that fills mid-recording, made by a file-size limit on build/talvor-script (writes
-// beyond it fail as on a full disk): the recording stops with its message at the schedule's
-// message place, what was written reads back, and the schedule goes on.
+// A disk that fills mid-recording: the recording stops with its message at the schedule's
+// message place, what was written reads back, and the schedule goes on. Made by a file-size
+// limit on build/talvor-script (writes beyond it fail as on a full disk), and by a tiny tmpfs.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/sound_file.h"
@@ -72,6 +74,30 @@ TEST(RecordingDiskFull, StopsTheRecordingKeepsWhatWasWrittenAndGoesOn) {
       << error;
   EXPECT_GT(summary.frames, 16000 * 2);
   EXPECT_NEAR(summary.peakDbfs, -12, 0.1);
+}
+
+// The same on a tiny tmpfs, where the disk is full indeed (ENOSPC); a folder that small is
+// also said to be short of room at the start. Needs a mount namespace of one's own.
+TEST(RecordingDiskFull, OnATinyFileSystem) {
+  const std::string dir = makeTempDirectory("recordtmpfs");
+  std::ofstream(dir + "/TALVOR.CFG") << "COM1\r\n0,test\r\nR8B\r\nUTC\r\n";
+  std::ofstream(dir + "/NEWS.SKD")
+      << "CH,HZ,SYNC,MEMLOCK,NBLANK,AGC,GAIN,NOTCH,ANT,MODE,BW,FREQMHZ,NAME,START,END\r\n"
+         "1,M,OFF,OFF,OFF,S,OFF,OFF,1,AM,6.0,9.58,\"NEWS\",2300TO,2302TF\r\n";
+  std::ofstream(dir + "/test.script") << kScript;
+  std::filesystem::create_directories(dir + "/tiny");
+  const std::string command = "cd " + dir +
+                              " && unshare -rm sh -c 'mount -t tmpfs -o size=128k none tiny && "
+                              "exec " +
+                              kBin + "/talvor-script --record tiny/rec test.script' > out.txt 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string said = readText(dir + "/out.txt");
+  if (said.find("unshare") != std::string::npos || said.find("mount") != std::string::npos)
+    GTEST_SKIP() << "no mount namespace here: " << said;
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_NE(said.find("talvor-script: tiny/rec has room for less than an hour of flac recording"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace
