@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -113,6 +115,10 @@ TEST_P(RecordingEnded, BySignalReadsBackToTheSignal) {
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   ASSERT_NE(file, nullptr);
   sf_close(file);
+  // And to the reference decoder, where it is installed.
+  if (::access("/usr/bin/flac", X_OK) == 0) {
+    EXPECT_EQ(std::system(("/usr/bin/flac -t -s " + path + " 2>/dev/null").c_str()), 0);
+  }
   if (signal == SIGTERM) {
     EXPECT_EQ(info.frames, summary.frames);
   }
