@@ -10,25 +10,29 @@
 
 namespace talvor {
 
-void backupMemories(Program& program) {
+MemoryRead backupMemories(Program& program) {
   std::string& backupFlag = program.loop.backupFlag;
   backupFlag = "NO";
-  if (FILEXIST(kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile)) return;
+  if (FILEXIST(kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile)) return {};
   backupFlag = "YES";
-  readMemories(program, "000", std::to_string(highestChannel(program.options.model)), kBackupFile);
+  const MemoryRead read = readMemories(
+      program, "000", std::to_string(highestChannel(program.options.model)), kBackupFile);
   backupFlag = "NO";
+  return read;
 }
 
 void backupCommand(Program& program) {
-  backupMemories(program);
+  const MemoryRead read = backupMemories(program);
   program.console.blankRow(22);
   refreshDisplay(program);
+  showWritten(program, read);
 }
 
 void readMemoryCommand(Program& program) {
-  readMemories(program, "", "", "");
+  const MemoryRead read = readMemories(program, "", "", "");
   program.console.blankRow(22);
   refreshDisplay(program);
+  showWritten(program, read);
 }
 
 }  // namespace talvor

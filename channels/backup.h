@@ -1,13 +1,14 @@
 // The BACKUP command: every memory of the receiver into R8BACKUP.SAV.
 #pragma once
 
+#include "channels/read_memories.h"
 #include "state/program.h"
 
 namespace talvor {
 
 inline constexpr const char* kBackupFile = "R8BACKUP.SAV";
 
-void backupMemories(Program& program);
+MemoryRead backupMemories(Program& program);
 
 // READ MEM / BR.
 void readMemoryCommand(Program& program);

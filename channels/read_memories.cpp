@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "radio/status_report.h"
 #include "screen/line_editor.h"
+#include "screen/progress_line.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -133,10 +134,13 @@ bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float&
 namespace {
 
 // Shows why the file was not replaced, for 2 s; the working mark goes.
-void endWithMessage(Console& console, const std::string& message) {
+MemoryRead endWithMessage(Program& program, const std::string& message) {
+  Console& console = program.console;
+  clearProgress(program);
   console.printAt(22, 12, message);
   console.pauseOrKey(2);
   console.printAt(21, 12, std::string(8, ' '));
+  return {};
 }
 
 // The configuration and the S-unit calibration, which a memory read must not replace.
@@ -167,8 +171,8 @@ bool confirmOverwrite(Program& program, const std::string& name) {
   }
 }
 
-void readMemories(Program& program, std::string lowerText, std::string upperText,
-                  std::string outputName) {
+MemoryRead readMemories(Program& program, std::string lowerText, std::string upperText,
+                        std::string outputName) {
   Console& console = program.console;
   SerialLink& link = program.link;
   if (program.loop.backupFlag != "YES") {
@@ -178,7 +182,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       outputName = INNER(program, "NAME OF OUTPUT FILE>", 21, 12);
       if (outputName.empty()) {
         console.blankRow(21);
-        return;
+        return {};
       }
       outputName = matchFileName(outputName);
       if (!isProgramFile(outputName)) break;
@@ -188,7 +192,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       console.blankRow(22);
     }
     console.blankRow(21);
-    if (FILEXIST(outputName) == 1 && !confirmOverwrite(program, outputName)) return;
+    if (FILEXIST(outputName) == 1 && !confirmOverwrite(program, outputName)) return {};
   }
   console.blankRow(21);
   console.printAt(21, 12, " WORKING");
@@ -208,10 +212,12 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
 
   std::string file;
   int lineCount = 0;
+  const double startedAt = program.machine.clock.elapsed();
+  const long total = static_cast<long>(hi - lo) + 1;
   for (;;) {
     // A device that has gone ends the read at once, as a receiver lost during it does.
     if (link.disconnected())
-      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+      return endWithMessage(program, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first)) + "- " +
                                          outputName + " NOT WRITTEN");
     link.sendCommand("BR" + lowerText + "," + upperText);
@@ -220,7 +226,7 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
     // Every block lies in the memory, so a silent one is a receiver lost during the read: a
     // file with the channels up to there in place of the last backup would lose the rest.
     if (records.empty())
-      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+      return endWithMessage(program, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first)) + "- " +
                                          outputName + " NOT WRITTEN");
     // A block that lost channels on the way, or whose bytes are no records, is a failed
@@ -228,14 +234,14 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
     // backup.
     const std::size_t expected = static_cast<std::size_t>(last - first) + 1;
     if (records.size() < expected)
-      return endWithMessage(console, "NO ANSWER FROM RADIO AT CHANNEL " +
+      return endWithMessage(program, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first) +
                                                         static_cast<long>(records.size())) +
                                          "- " + outputName + " NOT WRITTEN");
     for (std::size_t r = 0; r < records.size(); ++r)
       if (r >= expected || !plausibleMemoryRecord(records[r]))
         return endWithMessage(
-            console, "BAD ANSWER FROM RADIO AT CHANNEL " +
+            program, "BAD ANSWER FROM RADIO AT CHANNEL " +
                          std::to_string(static_cast<long>(first) + static_cast<long>(r)) + "- " +
                          outputName + " NOT WRITTEN");
     for (std::size_t r = 0; r < records.size(); ++r) {
@@ -250,10 +256,13 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
       appendChannelLine(file, lineCount,
                         backupLine(first + static_cast<double>(r), channel, frequencyMhz));
     }
+    if (total > kBlockSize)
+      showProgress(program, channelProgressText(static_cast<long>(last - lo) + 1, total,
+                                                program.machine.clock.elapsed() - startedAt));
     if (last >= hi || !(last + 1 > last)) break;
     // Between blocks Esc stops the read; other keys wait for the prompt.
     if (console.escapeTyped())
-      return endWithMessage(console, "STOPPED- " + outputName + " NOT WRITTEN");
+      return endWithMessage(program, "STOPPED- " + outputName + " NOT WRITTEN");
     first = last + 1;
     last = std::min(first + kBlockSize - 1, hi);
     lowerText = numberToText(static_cast<float>(first));
@@ -264,15 +273,26 @@ void readMemories(Program& program, std::string lowerText, std::string upperText
   // in place of the last backup would lose every channel in it.
   if (lineCount == 0) {
     const bool exists = FILEXIST(outputName) == 1;
-    return endWithMessage(console, "NO STORED CHANNELS IN RADIO- " + outputName +
+    return endWithMessage(program, "NO STORED CHANNELS IN RADIO- " + outputName +
                                        (exists ? " KEPT" : " NOT WRITTEN"));
   }
   // The old file stays whole until the new one is complete.
+  clearProgress(program);
   if (!replaceFile(outputName, file)) {
     console.printAt(22, 12, "FILE " + outputName + " CANNOT BE WRITTEN");
     console.pauseOrKey(2);
+    console.printAt(21, 12, std::string(8, ' '));
+    return {};
   }
   console.printAt(21, 12, std::string(8, ' '));
+  // A read of one block is over before progress could show; only long work reports its end.
+  return {outputName, total > kBlockSize ? lineCount : 0};
+}
+
+void showWritten(Program& program, const MemoryRead& read) {
+  if (read.channels <= 0) return;
+  program.console.printAt(22, 12,
+                          read.file + " WRITTEN- " + std::to_string(read.channels) + " CHANNELS");
 }
 
 }  // namespace talvor

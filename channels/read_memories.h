@@ -18,9 +18,20 @@ bool decodeMemoryRecord(const std::string& bytes, ChannelRecord& channel, float&
 // true for Y.
 bool confirmOverwrite(Program& program, const std::string& name);
 
+// What a read of more than one block wrote: the file and its channels (none when nothing was
+// written, or for a single block).
+struct MemoryRead {
+  std::string file;
+  int channels = 0;
+};
+
 // Reads the channels from `lowerText` to `upperText` in blocks of ten and writes them to
-// `outputName`. Unless program.loop.backupFlag is "YES" the three are asked for first.
-void readMemories(Program& program, std::string lowerText, std::string upperText,
-                  std::string outputName);
+// `outputName`. Unless program.loop.backupFlag is "YES" the three are asked for first. While
+// it reads, (22, 12) shows how far it has got.
+MemoryRead readMemories(Program& program, std::string lowerText, std::string upperText,
+                        std::string outputName);
+
+// "<file> WRITTEN- 250 CHANNELS" at (22, 12), when a file was written.
+void showWritten(Program& program, const MemoryRead& read);
 
 }  // namespace talvor

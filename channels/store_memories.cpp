@@ -1,10 +1,13 @@
 #include "channels/store_memories.h"
 
+#include <optional>
+
 #include "channels/byte_form.h"
 #include "channels/channel_sort.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
 #include "screen/line_editor.h"
+#include "screen/progress_line.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
@@ -72,7 +75,14 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
                   bool& storeStarted) {
   storeStarted = false;
   int previous = 0;
+  TimedProgress progress(program);
+  std::size_t done = 0;
   for (const ChannelRecord& line : channels) {
+    ++done;
+    progress.update([&] {
+      return "LOADING " + std::to_string(done) + " OF " + std::to_string(channels.size()) +
+             " LINES";
+    });
     if (line.units.empty()) continue;
     ChannelRecord channel = line;
     channel.nameText = upperCased(channel.nameText);
@@ -101,11 +111,14 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   const int start = kFirstWorkingColumn;
   showWorking(program, start);
   long moves = 0;
+  std::optional<SortProgress> progress(std::in_place, program, contents);
   const SortedChannelFile sorted = sortChannelFile(contents, [&] {
     // The mark walks on while a long file is sorted; the screen is presented meanwhile.
     showWorking(program, columnAfter(start, ++moves));
+    progress->update();
     program.machine.clock.wait(0);
   });
+  progress.reset();
   if (!sorted.anyChannelLine) {
     console.blankRow(21);
     return pauseOnMessage(program, "NO CHANNEL LINES IN FILE");

@@ -94,6 +94,13 @@ std::string Console::pollKey() {
   return key;
 }
 
+std::string Console::pollEvent() {
+  if (keptKeys_.empty()) return machine_.keyboard.pollEvent();
+  std::string key = keptKeys_.front();
+  keptKeys_.pop_front();
+  return key;
+}
+
 bool Console::keyWaiting() {
   return !keptKeys_.empty() || machine_.keyboard.keyWaiting();
 }

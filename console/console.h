@@ -33,7 +33,10 @@ class Console {
 
   // Keys set aside by escapeTyped come first, in the order they were typed.
   std::string pollKey();
+  // pollKey, or the next mouse event when one came first (for the readers that use the mouse).
+  std::string pollEvent();
   bool keyWaiting();
+  void dropMouseEvents() { machine_.keyboard.dropMouseEvents(); }
   // For waits that Esc gives up: true when an Esc was typed, which is taken. Every other key
   // typed meanwhile is set aside for the next reader, so that a command typed ahead is kept.
   bool escapeTyped();

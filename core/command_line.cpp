@@ -126,6 +126,10 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.trace = value; }},
       {"--terminal", "", "run in this terminal, not in a window",
        [&line](const std::string&) { line.terminal = true; }},
+      {"--desktop", "", "as the desktop menu starts it: in ~/.local/share/talvor, not with --dir",
+       [&line](const std::string&) { line.desktop = true; }},
+      {"--follow", "", "refresh the status once a second at COMMAND> and in the spectrum",
+       [&line](const std::string&) { line.follow = true; }},
   };
   for (OptionRow& row : recordingOptionRows(line.recording)) rows.push_back(std::move(row));
   rows.insert(rows.end(),
@@ -143,7 +147,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
 }
 
 const char* const kTalvorFilesHelp =
-    "Files, all in the folder of --dir (else the current folder):\n"
+    "Files, all in the folder of --dir (with --desktop ~/.local/share/talvor, else the current\n"
+    "folder):\n"
     "  TALVOR.CFG     configuration: port, UTC offset, note, model, clock basis\n"
     "  SUNITS.R8A     S-meter calibration, when present\n"
     "  R8BACKUP.SAV   memory backup written by BACKUP and READ MEM\n"

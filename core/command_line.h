@@ -72,6 +72,8 @@ struct TalvorCommandLine {
   RecordingOptions recording;
   std::string audioDevice;        // the capture device; "" = the default one
   bool listAudioDevices = false;  // list the capture devices and exit
+  bool desktop = false;           // started from the desktop menu: in the user's own TALVOR folder
+  bool follow = false;            // the status refreshed once a second while idle
   bool help = false;
   bool version = false;
 };

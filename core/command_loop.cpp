@@ -3,6 +3,7 @@
 #include "core/dispatcher.h"
 #include "core/network_control.h"
 #include "core/wake_up.h"
+#include "screen/command_history.h"
 #include "screen/help_pages.h"
 #include "screen/line_editor.h"
 
@@ -33,12 +34,17 @@ void commandLoop(Program& program) {
     }
     loop.pagingEnabled = true;
     setNetworkPrompt(program, true);
-    loop.commandText = INNER(program, "COMMAND>", 20, 12);
+    program.display.following = true;
+    loop.commandText = promptCommand(program, "COMMAND>", 20, 12);
+    program.display.following = false;
     setNetworkPrompt(program, false);
     loop.pagingEnabled = false;
     program.console.blankRow(21);
     program.console.blankRow(22);
-    if (dispatchCommand(program) == AfterCommand::EndProgram) return;
+    if (dispatchCommand(program) == AfterCommand::EndProgram) {
+      saveCommandHistory(program.history);
+      return;
+    }
   }
 }
 

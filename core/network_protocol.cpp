@@ -161,8 +161,8 @@ Reply run(const Command& command, const std::vector<std::string>& args, NetworkR
   Reply reply;
   reply.isSet = command.sets;
   const std::string name = command.longName;
-  if (command.sets && !receiver.setsTaken()) {
-    reply.error = kNetRejected;
+  if (command.sets && receiver.setRefusal() != 0) {
+    reply.error = receiver.setRefusal();
     return reply;
   }
   if (name == "get_freq") {
@@ -273,8 +273,16 @@ bool lineSetsReceiver(const std::string& line) {
   return false;
 }
 
-NetworkAnswer answerNetworkLine(const std::string& line, NetworkReceiver& receiver) {
+bool isPlainFrequencySet(const std::string& line) {
+  const std::vector<std::string> words = splitWords(line);
+  if (words.size() == 3 && isVfoWord(words[1])) return words[0] == "F";
+  return words.size() == 2 && words[0] == "F";
+}
+
+NetworkAnswer answerNetworkLine(const std::string& line, NetworkReceiver& receiver,
+                                std::string* rest) {
   NetworkAnswer answer;
+  if (rest) rest->clear();
   const std::vector<std::string> words = splitWords(line);
   std::size_t i = 0;
   while (i < words.size()) {
@@ -305,6 +313,10 @@ NetworkAnswer answerNetworkLine(const std::string& line, NetworkReceiver& receiv
     answer.text += format(*command, args, reply, extended);
     if (std::string_view(command->longName) == "quit") {
       answer.close = true;
+      break;
+    }
+    if (rest && command->sets) {
+      for (std::size_t j = i; j < words.size(); ++j) *rest += (rest->empty() ? "" : " ") + words[j];
       break;
     }
   }

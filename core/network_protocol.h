@@ -21,6 +21,8 @@ struct NetworkReading {
 enum NetworkError : int {
   kNetOk = 0,
   kNetInvalidParameter = 1,
+  kNetTimeout = 5,
+  kNetIoError = 6,
   kNetRejected = 9,
   kNetNotAvailable = 11,
   kNetOutOfRange = 17,
@@ -30,9 +32,10 @@ class NetworkReceiver {
  public:
   virtual ~NetworkReceiver() = default;
   virtual NetworkReading reading() = 0;
-  // False while TALVOR is in a mode where a client may not change the receiver.
-  virtual bool setsTaken() = 0;
-  // Each returns 0 or a NetworkError; called only while setsTaken().
+  // 0 while a client may change the receiver; otherwise the error a set answers without
+  // changing anything (kNetRejected in a mode that takes no sets, say).
+  virtual int setRefusal() = 0;
+  // Each returns 0 or a NetworkError; called only while setRefusal() is 0.
   virtual int setFrequency(double hz) = 0;
   virtual int setMode(const std::string& mode, long passbandHz) = 0;
   virtual int setVfo(char vfo) = 0;
@@ -46,8 +49,15 @@ struct NetworkAnswer {
 // True when the line holds a command that would change the receiver.
 bool lineSetsReceiver(const std::string& line);
 
-// Answers every command of one line (without its line end).
-NetworkAnswer answerNetworkLine(const std::string& line, NetworkReceiver& receiver);
+// Answers the commands of one line (without its line end). With `rest`, stops after the first
+// set command and leaves the commands not yet answered there, for a later turn; without it,
+// answers them all.
+NetworkAnswer answerNetworkLine(const std::string& line, NetworkReceiver& receiver,
+                                std::string* rest = nullptr);
+
+// True when the line is one plain frequency set ("F 7074000", a VFO word allowed): a newer
+// one may overtake it before it is carried out.
+bool isPlainFrequencySet(const std::string& line);
 
 // The receiver's bandwidths in Hz, and the nearest one to a passband; 0 gives the mode's
 // default.

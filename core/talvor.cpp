@@ -9,6 +9,7 @@
 #include "core/wake_up.h"
 #include "record/recorder.h"
 #include "record/recording_clock.h"
+#include "screen/command_history.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
 
@@ -28,6 +29,8 @@ class RecordingGuard {
   Program& program_;
 };
 
+// How often --follow refreshes the status: the receiver's own knob shows within a second.
+constexpr double kFollowPeriod = 1;
 }  // namespace
 
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
@@ -46,6 +49,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   program.sweeps.directory = line.sweeps;
   try {
     startUp(program, line);
+    program.display.followPeriod = line.follow ? kFollowPeriod : 0;
     program.loop.wakeUpService = &wakeUp;
     // Clients' lines wait in the port until here, where the run's record is set up.
     network = attachNetworkControl(program);
@@ -60,6 +64,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     }
     program.link.closeLink();
     if (!stop.windowClosed) throw;
+    saveCommandHistory(program.history);
   }
   return 0;
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "core/desktop_start.h"
 #include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "platform/files.h"
 #include "platform/sdl/desktop_machine.h"
+#include "platform/sdl/failure_window.h"
 #include "platform/sdl/sdl_audio_input.h"
 #include "platform/serial_trace.h"
 #include "platform/terminal/terminal_machine.h"
@@ -18,6 +20,17 @@
 
 namespace {
 
+// Why the program cannot go on, in one line on standard error; started from the desktop
+// menu, in a window too, since nobody reads that standard error, with where its settings are.
+void reportFailure(const talvor::TalvorCommandLine& line, const std::string& message) {
+  std::cerr << message << "\n";
+  if (!line.desktop) return;
+  talvor::showFailureWindow(
+      "TALVOR", line.directory.empty()
+                    ? message
+                    : message + "\n\nTALVOR.CFG and TALVOR's other files are in " + line.directory);
+}
+
 // The machine is gone before a message is written, so that it reaches a restored terminal.
 template <typename Front>
 int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
@@ -25,7 +38,7 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     Front front;
     std::string error;
     if (!line.listen.empty() && !front.listen(line.listen, error)) {
-      std::cerr << "talvor: cannot serve the network control port: " << error << "\n";
+      reportFailure(line, "talvor: cannot serve the network control port: " + error);
       return 1;
     }
     talvor::Machine machine = front.machine();
@@ -33,7 +46,7 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     if (!line.trace.empty()) {
       trace = std::make_unique<talvor::SerialTrace>(machine.serial, machine.clock, line.trace);
       if (!trace->isOpen()) {
-        std::cerr << "talvor: cannot write the trace " << line.trace << "\n";
+        reportFailure(line, "talvor: cannot write the trace " + line.trace);
         return 1;
       }
     }
@@ -48,17 +61,17 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     if constexpr (requires { front.exitStatus(status); }) return front.exitStatus(status);
     return status;
   } catch (const talvor::FatalError& fault) {
-    std::cerr << fault.message << "\n";
+    reportFailure(line, fault.message);
   } catch (const talvor::DisplayUnavailable& fault) {
     if (inTerminal) {
-      std::cerr << "talvor: cannot run in the terminal: " << fault.reason << "\n";
+      reportFailure(line, "talvor: cannot run in the terminal: " + fault.reason);
     } else {
-      std::cerr << "talvor: cannot open the window (" << fault.reason
-                << "); start talvor in a desktop session, where DISPLAY or WAYLAND_DISPLAY is "
-                   "set, or give --terminal\n";
+      reportFailure(line, "talvor: cannot open the window (" + fault.reason +
+                              "); start talvor in a desktop session, where DISPLAY or "
+                              "WAYLAND_DISPLAY is set, or give --terminal");
     }
   } catch (const std::exception& fault) {
-    std::cerr << "talvor: stopped by an internal fault: " << fault.what() << "\n";
+    reportFailure(line, std::string("talvor: stopped by an internal fault: ") + fault.what());
   }
   return 1;
 }
@@ -74,6 +87,10 @@ int main(int argc, char** argv) {
   if (ok && !operands.empty()) {
     ok = false;
     error = "unexpected argument " + operands.front();
+  }
+  if (ok && line.desktop && !line.directory.empty()) {
+    ok = false;
+    error = "--desktop works in its own folder: give --desktop or --dir, not both";
   }
   const talvor::ProgramUsage usage{
       "talvor", "[OPTION]...",
@@ -93,14 +110,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   line.trace = talvor::absolutePath(line.trace);  // named from where talvor was started
+  if (line.desktop && !talvor::prepareDesktopStart(line.directory, error)) {
+    line.directory.clear();
+    reportFailure(line, "talvor: cannot prepare the folder of TALVOR's files: " + error);
+    return 1;
+  }
   if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
-    std::cerr << "talvor: cannot use the folder " << line.directory << ": " << error << "\n";
+    reportFailure(line, "talvor: cannot use the folder " + line.directory + ": " + error);
     return 1;
   }
   // Where the record will be written: after --dir, as every data file.
   if (!line.sweeps.empty() && !talvor::directoryWritable(line.sweeps, error)) {
-    std::cerr << "talvor: cannot write the sweep record in " << line.sweeps << ": " << error
-              << "\n";
+    reportFailure(line, "talvor: cannot write the sweep record in " + line.sweeps + ": " + error);
     return 1;
   }
   if (!talvor::prepareRecording("talvor", line.recording, std::cerr)) return 1;

@@ -77,11 +77,10 @@ bool SerialLink::drained() {
     // A device that goes while the bytes wait has taken them with it.
     if (!lineUp()) return false;
     const double still = machine_.clock.elapsed() - lastMoved;
-    if (still > kCtsHoldLimit) return false;
+    if (still > holdLimit_) return false;
     // A held line is not watched a thousand times a second for the whole limit.
-    machine_.clock.wait(still < kStillAfter
-                            ? kMovingPoll
-                            : std::min(kStillPoll, kCtsHoldLimit - still + kMovingPoll));
+    machine_.clock.wait(
+        still < kStillAfter ? kMovingPoll : std::min(kStillPoll, holdLimit_ - still + kMovingPoll));
     const std::size_t now = machine_.serial.outputPending();
     if (now < pending) lastMoved = machine_.clock.elapsed();
     pending = now;
@@ -117,6 +116,12 @@ bool SerialLink::sendCommand(const std::string& text) {
   std::string line;
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 32 && c != 127) line += c;
+  // Whatever routine sends it, a power command tells others whether the receiver is on.
+  if (line == "PF") powerOffSent_ = true;
+  if (line == "PO") {
+    powerOffSent_ = false;
+    powerOnSentAt_ = machine_.clock.elapsed();
+  }
   return transmit(line + '\r');
 }
 

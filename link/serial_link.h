@@ -74,6 +74,12 @@ class SerialLink {
 
   // How long a command may be held back by CTS before it is dropped.
   static constexpr double kCtsHoldLimit = 2.0;
+  // A shorter limit for a caller that must answer within its own time; 0 restores the usual.
+  void limitHold(double seconds) { holdLimit_ = seconds > 0 ? seconds : kCtsHoldLimit; }
+
+  // True once "PF" has been sent, until "PO" is; the elapsed time "PO" was last sent at.
+  bool powerOffSent() const { return powerOffSent_; }
+  double powerOnSentAt() const { return powerOnSentAt_; }
   // How often a device that has gone is looked for again under its name.
   static constexpr double kReconnectInterval = 1.0;
 
@@ -97,6 +103,9 @@ class SerialLink {
   // Set while a notice is being handled: its handler may talk to the receiver, but another
   // reconnection must not start inside it.
   bool telling_ = false;
+  double holdLimit_ = kCtsHoldLimit;
+  bool powerOffSent_ = false;
+  double powerOnSentAt_ = -1;
 };
 
 }  // namespace talvor

@@ -22,6 +22,7 @@ class ScreenHost {
   virtual void showMode(ScreenMode mode) = 0;
   // Throws DisplayUnavailable when no window could open, without opening one yet.
   virtual void checkDisplay() {}
+  // The title of the window (or of the terminal) that shows the program.
   virtual void setTitle(const std::string&) {}
 };
 

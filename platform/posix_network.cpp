@@ -94,8 +94,12 @@ void PosixNetworkPort::addDescriptors(std::vector<pollfd>& fds) {
   if (listener_ >= 0) fds.push_back(pollfd{listener_, POLLIN, 0});
   for (int id : clientIds()) {
     const Client* client = find(id);
-    const short events = client && !client->unsent.empty() ? POLLIN | POLLOUT : POLLIN;
-    fds.push_back(pollfd{id, events, 0});
+    if (!client) continue;
+    // A client whose lines already wait, or that has ended, is not read: its readable socket
+    // would otherwise end every wait at once.
+    short events = wantsInput(id) ? POLLIN : 0;
+    if (!client->unsent.empty() && !client->deaf) events |= POLLOUT;
+    if (events != 0) fds.push_back(pollfd{id, events, 0});
   }
 }
 
@@ -109,7 +113,7 @@ void PosixNetworkPort::service() {
   }
   char buffer[kReadChunk];
   for (int id : clientIds()) {
-    for (int pass = 0; pass < kReadsPerService; ++pass) {
+    for (int pass = 0; pass < kReadsPerService && wantsInput(id); ++pass) {
       const ssize_t n = ::recv(id, buffer, sizeof(buffer), 0);
       if (n > 0) {
         if (!received(id, buffer, static_cast<std::size_t>(n))) {
@@ -118,10 +122,15 @@ void PosixNetworkPort::service() {
         }
         continue;
       }
-      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) removeClient(id);
+      if (n == 0) {
+        peerEnded(id, false);
+      } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        peerEnded(id, true);
+      }
       break;
     }
   }
+  reofferHeldLines();
   flushReplies();
 }
 

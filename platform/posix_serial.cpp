@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/device_access.h"
+#include "platform/device_identity.h"
 
 namespace talvor {
 
@@ -40,8 +41,25 @@ PosixSerialPort::~PosixSerialPort() {
   close();
 }
 
+bool PosixSerialPort::sameDeviceAgain(const std::string& device, std::string& error) {
+  if (!lost_ || device != openedPath_) return true;
+  // Another program's terminal soon gets a gone pseudo-terminal's number; a symbolic link
+  // (which its owner keeps pointing at the right one) is followed.
+  if (namesPseudoTerminal(device)) {
+    error = "the pseudo-terminal " + device + " has gone; its number may now be another's";
+    return false;
+  }
+  const std::string identity = deviceIdentity(device);
+  if (identity != openedIdentity_) {
+    error = device + " is now another device (" + identity + ")";
+    return false;
+  }
+  return true;
+}
+
 bool PosixSerialPort::open(const std::string& device, std::string& error) {
   close();
+  if (!sameDeviceAgain(device, error)) return false;
   int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = reasonFor(errno, device);
@@ -78,6 +96,11 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
   ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
   hungUp_ = false;
+  if (!lost_ || device != openedPath_) {
+    openedPath_ = device;
+    openedIdentity_ = deviceIdentity(device);
+  }
+  lost_ = false;
   received_.clear();
   unsent_.clear();
   return true;
@@ -89,6 +112,7 @@ void PosixSerialPort::close() {
   if (fd_ >= 0) {
     ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
+    if (hungUp_) lost_ = true;
   }
   fd_ = -1;
   hungUp_ = false;

@@ -35,7 +35,14 @@ class PosixSerialPort : public SerialPort {
   // Marks the port hung up when `error` says the device is gone.
   void noteFailure(int error);
 
+  // Refuses to open again, after a hang-up, a name that now stands for another device.
+  bool sameDeviceAgain(const std::string& device, std::string& error);
+
   int fd_ = -1;
+  // The device opened first under a name, and whether it has since hung up.
+  std::string openedPath_;
+  std::string openedIdentity_;
+  bool lost_ = false;
   std::deque<std::uint8_t> received_;
   // Bytes the driver did not take yet (its buffer was full).
   std::deque<std::uint8_t> unsent_;

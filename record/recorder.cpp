@@ -71,6 +71,7 @@ void closeFile(Program& program) {
   recording.captured.clear();
   eraseMark(program);
   recording.shownSeconds = -1;
+  // Until the next status report gives the frequency again.
   program.machine.screenHost.setTitle("TALVOR");
 }
 

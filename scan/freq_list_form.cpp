@@ -6,6 +6,7 @@
 #include "scan/freq_list_sort.h"
 #include "scan/list_preparation.h"
 #include "screen/line_editor.h"
+#include "screen/progress_line.h"
 #include "text/file_items.h"
 
 namespace talvor {
@@ -106,7 +107,12 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
   bool sorted = false;
   if (answers.sortAnswer == "Y") {
     WorkingIndicator working(program);
-    SortedFreqList result = sortFreqList(contents, headerGaveUnits, units, [&] { working.pass(); });
+    std::optional<SortProgress> progress(std::in_place, program, contents);
+    SortedFreqList result = sortFreqList(contents, headerGaveUnits, units, [&] {
+      working.pass();
+      progress->update();
+    });
+    progress.reset();
     if (result.anyEntry) {
       working.show(result.passes);
       if (!replaceListFile(program, scanPath, result.text)) return;

@@ -14,6 +14,7 @@
 #include "scan/list_scan_run.h"
 #include "scan/scan_waits.h"
 #include "screen/periodic.h"
+#include "screen/progress_line.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
 #include "text/numbers.h"
@@ -271,7 +272,12 @@ void INSCLIST(Program& program, ListScanAnswers& answers, WorkFile& workFile) {
 
   if (answers.sortAnswer == "Y") {
     WorkingIndicator working(program);
-    SortedChannelList sorted = sortChannelList(contents, [&] { working.pass(); });
+    std::optional<SortProgress> progress(std::in_place, program, contents);
+    SortedChannelList sorted = sortChannelList(contents, [&] {
+      working.pass();
+      progress->update();
+    });
+    progress.reset();
     if (sorted.anyEntry) {
       working.show(sorted.passes);
       if (!replaceListFile(program, scanPath, sorted.text)) return;

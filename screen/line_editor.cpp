@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "platform/keyboard.h"
+#include "screen/command_history.h"
 #include "screen/help_pages.h"
 #include "screen/periodic.h"
 #include "text/text_helpers.h"
@@ -18,6 +21,17 @@ constexpr double kClockPeriod = 5;
 constexpr int kCursorColour = 7;
 constexpr int kEraseColour = 0;
 
+// Where the mouse works at COMMAND>, in the screen's pixels: the frequency of the status
+// screen (row 12, columns 21 to 32) and the key legends of the command summary (rows 24 to 27,
+// columns 8 to 13).
+struct PixelArea {
+  int left, top, right, bottom;
+  bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+constexpr PixelArea kFrequencyArea{8 * 20, 16 * 11, 8 * 32 - 1, 16 * 12 - 1};
+constexpr int kLegendFirstRow = 24;
+constexpr PixelArea kLegendArea{8 * 7, 16 * (kLegendFirstRow - 1), 8 * 13 - 1, 16 * 27 - 1};
+
 // The overwrite buffer: positions count from 1; the line is cells 1 to lineEnd - 1.
 struct LineBuffer {
   std::string cells = std::string(kLineCells, ' ');
@@ -29,10 +43,17 @@ struct LineBuffer {
 
 class Editor {
  public:
-  Editor(Program& program, const std::string& prompt, int row, int column)
-      : program_(program), console_(program.console), prompt_(prompt), row_(row), column_(column) {}
+  Editor(Program& program, const std::string& prompt, int row, int column,
+         CommandHistory* history = nullptr)
+      : program_(program),
+        console_(program.console),
+        prompt_(prompt),
+        row_(row),
+        column_(column),
+        history_(history) {}
 
   std::string run() {
+    if (history_) startWithHistory();
     double lastRefresh = console_.clock().elapsed();
     double lastPoll = -std::numeric_limits<double>::infinity();
     for (;;) {
@@ -42,16 +63,26 @@ class Editor {
       show();
 
       lastPoll = console_.clock().elapsed();
-      const std::string key = console_.pollKey();
+      const std::string key = history_ ? console_.pollEvent() : console_.pollKey();
       if (key.empty()) {
         idle(lastRefresh);
+        continue;
+      }
+      program_.loop.lastKeyAt = lastPoll;
+      if (const auto mouse = keys::mouseOf(key)) {
+        if (const auto command = mouseCommand(*mouse)) return *command;
         continue;
       }
       if (program_.loop.pagingEnabled) pageSummary(key);
       const std::string result = upperCased(line_.text());
       if (keys::isPlain(key, keys::kEnter)) {
         drawCursor(kEraseColour);
+        if (history_) rememberCommand(*history_, trimmedRight(line_.text()));
         return result;
+      }
+      if (history_ && recall(key)) {
+        show();
+        continue;
       }
       edit(key);
       // The key shows at once, not a poll later.
@@ -78,6 +109,8 @@ class Editor {
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     // A device that has gone is looked for again once a second.
     if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
+    // A network client's set kept back is served when its turn comes.
+    if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
   }
@@ -110,6 +143,76 @@ class Editor {
     }
     page = std::clamp(page, 1, kHelpPages);
     R8ACMDS(program_, page);
+  }
+
+  void startWithHistory() {
+    loadCommandHistory(*history_);
+    recalled_ = history_->commands.size();
+    // The mouse did nothing while a command ran; only the wheel's own turns follow on.
+    if (history_->heldCursor == 0) {
+      console_.dropMouseEvents();
+      return;
+    }
+    setLine(history_->heldLine, history_->heldCursor);
+    history_->heldCursor = 0;
+    history_->heldLine.clear();
+  }
+
+  static std::string trimmedRight(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? "" : text.substr(0, end + 1);
+  }
+
+  // Up and Down step through the history as a shell does; past the newest, the line is as it
+  // was before the first Up.
+  bool recall(const std::string& key) {
+    const std::vector<std::string>& commands = history_->commands;
+    if (keys::isExtended(key, keys::kUp)) {
+      if (recalled_ == 0) return true;
+      if (recalled_ == commands.size()) draft_ = line_;
+      --recalled_;
+    } else if (keys::isExtended(key, keys::kDown)) {
+      if (recalled_ >= commands.size()) return true;
+      ++recalled_;
+      if (recalled_ == commands.size()) {
+        drawCursor(kEraseColour);
+        line_ = draft_;
+        clearRestOfRow();
+        return true;
+      }
+    } else {
+      return false;
+    }
+    const std::string& command = commands[recalled_];
+    setLine(command, static_cast<int>(command.size()) + 1);
+    return true;
+  }
+
+  void setLine(const std::string& text, int cursor) {
+    drawCursor(kEraseColour);
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(usableCells()));
+    line_.cells = std::string(kLineCells, ' ');
+    line_.cells.replace(0, length, text, 0, length);
+    line_.lineEnd = static_cast<int>(length) + 1;
+    line_.cursor = std::clamp(cursor, 1, line_.lineEnd);
+    clearRestOfRow();
+  }
+
+  // The wheel over the frequency enters "U" or "D" as if typed at an empty prompt; the line
+  // being typed waits for the next prompt. A click on a key legend pages as that key does.
+  std::optional<std::string> mouseCommand(const keys::MouseEvent& mouse) {
+    if (mouse.action == keys::MouseAction::Click) {
+      if (program_.loop.pagingEnabled && kLegendArea.holds(mouse.x, mouse.y)) {
+        static const int kLegendKeys[] = {keys::kPgUp, keys::kPgDn, keys::kHome, keys::kEnd};
+        pageSummary(keys::extended(kLegendKeys[mouse.y / 16 + 1 - kLegendFirstRow]));
+      }
+      return std::nullopt;
+    }
+    if (!kFrequencyArea.holds(mouse.x, mouse.y)) return std::nullopt;
+    drawCursor(kEraseColour);
+    history_->heldLine = line_.text();
+    history_->heldCursor = line_.cursor;
+    return mouse.action == keys::MouseAction::WheelUp ? "U" : "D";
   }
 
   void edit(const std::string& key) {
@@ -154,13 +257,21 @@ class Editor {
   const std::string& prompt_;
   const int row_;
   const int column_;
+  CommandHistory* history_;
   LineBuffer line_;
+  // The history entry on the line; commands.size() past the newest, where draft_ waits.
+  std::size_t recalled_ = 0;
+  LineBuffer draft_;
 };
 
 }  // namespace
 
 std::string INNER(Program& program, const std::string& prompt, int row, int column) {
   return Editor(program, prompt, row, column).run();
+}
+
+std::string promptCommand(Program& program, const std::string& prompt, int row, int column) {
+  return Editor(program, prompt, row, column, &program.history).run();
 }
 
 std::string INNER2(Program& program, double& lastRefresh) {

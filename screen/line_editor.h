@@ -16,6 +16,11 @@ inline constexpr int kLineCells = 50;
 // line. While `program.loop.pagingEnabled`, Home, PgUp, PgDn and End page the command summary.
 std::string INNER(Program& program, const std::string& prompt, int row, int column);
 
+// INNER at COMMAND>: Up and Down recall the commands entered before (kept in the data
+// folder), the wheel over the status screen's frequency tunes by the step, and a click on a
+// key legend of the command summary pages it.
+std::string promptCommand(Program& program, const std::string& prompt, int row, int column);
+
 // One pass of the periodic step, then the key waiting ("" when none), upper-cased.
 // `lastRefresh` is the caller's time of the last periodic refresh.
 std::string INNER2(Program& program, double& lastRefresh);

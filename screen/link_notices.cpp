@@ -5,6 +5,7 @@ namespace talvor {
 namespace {
 
 constexpr double kRedrawLostEvery = 1.0;
+constexpr double kHeldNoticeStands = 2.0;
 
 std::string lostMessage(const Program& program, int column) {
   const std::string text = kLinkLostMessage + program.options.portName;
@@ -36,6 +37,8 @@ void handleNotice(Program& program, LinkNotice notice) {
     case LinkNotice::heldByCts:
       printKeepingCursor(program.console, program.display.noticeRow, program.display.noticeColumn,
                          kHeldByCtsMessage);
+      program.display.heldShownRow = program.display.noticeRow;
+      program.display.heldShownAt = program.machine.clock.elapsed();
       break;
     case LinkNotice::disconnected:
       showLinkLost(program);
@@ -71,6 +74,13 @@ void connectLinkNotices(Program& program) {
     program.link.keepTrying();
     keepLinkLostShown(program);
   });
+}
+
+bool linkNoticeStands(const Program& program, int row) {
+  const DisplayState& display = program.display;
+  if (display.lostShownRow == row) return true;
+  return display.heldShownRow == row &&
+         program.machine.clock.elapsed() - display.heldShownAt < kHeldNoticeStands;
 }
 
 void showLinkLost(Program& program) {

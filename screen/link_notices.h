@@ -26,6 +26,10 @@ void showLinkLost(Program& program);
 // screen under it was redrawn.
 void keepLinkLostShown(Program& program);
 
+// True while a notice of the link stands on `row`: the message of a device gone until it
+// comes back, that of a command dropped for CTS for as long as a message stands (2 s).
+bool linkNoticeStands(const Program& program, int row);
+
 // Sets where the link's notices go while a mode runs, and puts the previous place back when
 // the mode ends.
 class NoticePlace {

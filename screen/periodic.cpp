@@ -49,9 +49,11 @@ void redrawAfterReconnect(Program& program, double& lastRefresh) {
 }  // namespace
 
 double refreshPeriodOf(const DisplayState& display) {
-  if (display.refreshCap > 0 && display.refreshCap < display.refreshPeriod)
-    return display.refreshCap;
-  return display.refreshPeriod;
+  double period = display.refreshPeriod;
+  if (display.refreshCap > 0 && display.refreshCap < period) period = display.refreshCap;
+  if (display.following && display.followPeriod > 0 && display.followPeriod < period)
+    period = display.followPeriod;
+  return period;
 }
 
 void periodicStep(Program& program, double& lastRefresh) {

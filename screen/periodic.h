@@ -14,7 +14,8 @@ namespace talvor {
 void periodicStep(Program& program, double& lastRefresh);
 
 // The period of the status refresh at the prompt: the operator's, or shorter while a network
-// client must see the receiver's own changes.
+// client must see the receiver's own changes, or while --follow has the display follow the
+// knob.
 double refreshPeriodOf(const DisplayState& display);
 
 // Status refresh without clock or meter when `period` seconds have passed since `lastTime`.

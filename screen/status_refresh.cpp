@@ -3,6 +3,7 @@
 #include "radio/status_report.h"
 #include "screen/link_notices.h"
 #include "screen/status_frame.h"
+#include "screen/window_title.h"
 
 namespace talvor {
 
@@ -102,6 +103,7 @@ void REPRT(Program& program) {
 void DISPR8A(Program& program) {
   decodeReport(program);
   drawStatusDisplay(program);
+  showFrequencyInTitle(program);
 }
 
 }  // namespace talvor

@@ -269,8 +269,9 @@ int main(int argc, char** argv) {
     pollfd fds[3] = {{unplugged || ctsHeld ? -1 : pty.master, POLLIN, 0},
                      {signals, POLLIN, 0},
                      {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}};
-    const int timeout =
-        pollTimeout(std::min(receiver.nextEventTime(), nextAbandonCheck), elapsed());
+    // Unplugged, there is no device to look after: its check must not wake the wait.
+    const double nextCheck = unplugged ? receiver.nextEventTime() : nextAbandonCheck;
+    const int timeout = pollTimeout(std::min(receiver.nextEventTime(), nextCheck), elapsed());
     if (poll(fds, 3, timeout) < 0 && errno != EINTR) {
       std::perror("talvor-sim: poll");
       return 1;

@@ -191,7 +191,10 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     break;
   }
 
-  if (state.setUp == 0) console.clearScreen();
+  if (state.setUp == 0) {
+    console.clearScreen();
+    state.plotted.clear();
+  }
   program.link.sendCommand(units == "K" ? "SK" : "SM");
   state.unitsLabel = units == "K" ? "k" : "M";
   program.link.SSLEEP(kQuerySettle);
@@ -202,6 +205,7 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
   } else if (changed) {
     console.clearScreen();
+    state.plotted.clear();
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
     state.keepPlot = 0;
     state.keyHelp = 1;

@@ -1,5 +1,6 @@
 #include "spectrum/plot.h"
 
+#include "radio/frequency_hz.h"
 #include "radio/status_report.h"
 #include "text/numbers.h"
 
@@ -84,7 +85,11 @@ void plotChunk(Program& program, SpectrumState& state, int last, bool firstChunk
     const std::string& line = state.samples[static_cast<std::size_t>(i - 1)];
     const int raw = sampleRaw(line);
     const PlotPoint point{sampleFrequency(line), SUNER(program.sUnits, raw)};
-    if (point.frequency > 0) state.sweep.push_back({point.frequency, raw, point.level});
+    if (point.frequency > 0) {
+      state.sweep.push_back({point.frequency, raw, point.level,
+                             frequencyHzOfDigits(line.substr(0, 9), program.radio.units == "K")});
+      state.plotted.push_back(point.frequency);
+    }
     if (!(i == 1 && firstChunk) && previous.frequency > 0) {
       const double x1 = frequencyX(previous.frequency, lower, upper);
       const double x2 = frequencyX(point.frequency, lower, upper);

@@ -9,6 +9,7 @@
 #include "radio/controls.h"
 #include "scan/scan_routines.h"
 #include "screen/clock_display.h"
+#include "screen/periodic.h"
 #include "spectrum/alternate_commands.h"
 #include "spectrum/grid.h"
 #include "spectrum/line_editor.h"
@@ -27,13 +28,59 @@ constexpr double kClockPeriod = 5.0;
 constexpr double kHomeCycle = 0.3;
 constexpr double kLongestIdle = 1.0;
 constexpr double kShortestIdle = 1e-6;
+// The plot's lowest line, S0, and the blank below it: clicks below are not on the plot.
+constexpr int kPlotBottom = 335;
 
 // Letters are compared upper-cased; an extended key stays as it is.
 std::string keyUpperCased(const std::string& key) {
   return key.size() == 1 ? upperCased(key) : key;
 }
 
-class PointerMode {
+// While the pointer mode waits for keys, network clients' sets are taken there; while a key's
+// work runs (a prompt, a scan series, the command mode) they are refused as elsewhere.
+class TakesNetworkSets {
+ public:
+  TakesNetworkSets(Program& program, PointerSetTarget& target)
+      : program_(program),
+        self_(target),
+        atPrompt_(program.loop.networkAtPrompt),
+        target_(program.loop.pointerTarget) {
+    resume();
+  }
+  ~TakesNetworkSets() { pause(); }
+  void resume() {
+    program_.loop.networkAtPrompt = true;
+    program_.loop.pointerTarget = &self_;
+  }
+  void pause() {
+    program_.loop.networkAtPrompt = atPrompt_;
+    program_.loop.pointerTarget = target_;
+    // The clients' shorter refresh period holds only where their sets are taken.
+    if (!atPrompt_) program_.display.refreshCap = 0;
+  }
+  TakesNetworkSets(const TakesNetworkSets&) = delete;
+  TakesNetworkSets& operator=(const TakesNetworkSets&) = delete;
+
+ private:
+  Program& program_;
+  PointerSetTarget& self_;
+  const bool atPrompt_;
+  PointerSetTarget* const target_;
+};
+
+// Sets the flag for as long as it lives.
+class FollowingMark {
+ public:
+  explicit FollowingMark(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FollowingMark() { flag_ = false; }
+  FollowingMark(const FollowingMark&) = delete;
+  FollowingMark& operator=(const FollowingMark&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+class PointerMode : public PointerSetTarget {
  public:
   PointerMode(Program& program, SpectrumState& state)
       : program_(program),
@@ -43,15 +90,24 @@ class PointerMode {
 
   SpectrumStep run() {
     enter();
+    TakesNetworkSets sets(program_, *this);
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
-      std::string key = keyUpperCased(console_.pollKey());
-      if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
-      if (key.empty()) {
-        idle();
-        continue;
+      std::string key = keyUpperCased(console_.pollEvent());
+      {
+        // Only the pointer mode's own wait follows the knob, not its prompts and forms.
+        const FollowingMark following(program_.display.following);
+        if (clock_.elapsed() >= state_.quietMark + kQuiet) periodicWork(key);
+        if (key.empty()) {
+          if (program_.loop.promptService) program_.loop.promptService->serveAtPrompt();
+          idle();
+          continue;
+        }
       }
+      program_.loop.lastKeyAt = clock_.elapsed();
+      sets.pause();
       const auto next = handle(key);
+      sets.resume();
       if (next) return *next;
     }
   }
@@ -62,6 +118,7 @@ class PointerMode {
   float upper() const { return program_.scan.upperLimit; }
 
   void enter() {
+    console_.dropMouseEvents();
     state_.currentFrequency = state_.pointerFrequency;
     FRQABOUT(program_, numberToText(state_.currentFrequency), units(), state_.unitsLabel, 1, 22,
              12);
@@ -95,14 +152,38 @@ class PointerMode {
     return true;
   }
 
+  bool moveTo(long long hz) override {
+    const double perUnit = units() == "K" ? 1e3 : 1e6;
+    const float target = static_cast<float>(static_cast<double>(hz) / perUnit);
+    if (target > upper() || target < lower()) return false;
+    NAMEBLK(console_, state_);
+    tuneTo(target);
+    program_.link.SSLEEP(kQuerySettle);
+    return true;
+  }
+
+  // The status read again; the pointer follows a frequency the receiver changed.
+  bool refreshStatusLines() override {
+    const float before = state_.currentFrequency;
+    if (!refreshStatus()) return false;
+    if (state_.currentFrequency != before) {
+      RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
+      POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
+    }
+    return true;
+  }
+
   void periodicWork(std::string& key) {
-    const double period = program_.display.refreshPeriod;
+    // A network client's shorter period holds here too, so it sees the receiver's knob.
+    const double period = refreshPeriodOf(program_.display);
     if (clock_.elapsed() >= state_.refreshMark + period) {
-      const float before = state_.currentFrequency;
-      if (refreshStatus() && state_.currentFrequency != before) {
-        RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
-        POINTER(program_, state_, 1, "F", state_.currentFrequency, 22, 12);
-      }
+      // For a client, and with --follow, the period counts from the start of each refresh, as
+      // at COMMAND>.
+      const double began = clock_.elapsed();
+      const bool fromStart =
+          (program_.display.refreshCap > 0 && period == program_.display.refreshCap) ||
+          (program_.display.following && period == program_.display.followPeriod);
+      refreshStatusLines();
       // Keys that piled up meanwhile: an ordinary one is taken, moves are dropped.
       bool taken = false;
       for (std::string waiting = console_.pollKey(); !waiting.empty();
@@ -113,7 +194,7 @@ class PointerMode {
           break;
         }
       }
-      if (!taken) state_.refreshMark = clock_.elapsed();
+      if (!taken) state_.refreshMark = fromStart ? began : clock_.elapsed();
     }
     if (clock_.elapsed() >= state_.clockMark + kClockPeriod) {
       CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
@@ -123,9 +204,11 @@ class PointerMode {
 
   // Sleeps until a key comes or the periodic work is due.
   void idle() {
-    const double due = std::max(state_.quietMark + kQuiet,
-                                std::min(state_.refreshMark + program_.display.refreshPeriod,
-                                         state_.clockMark + kClockPeriod));
+    double due = std::max(state_.quietMark + kQuiet,
+                          std::min(state_.refreshMark + refreshPeriodOf(program_.display),
+                                   state_.clockMark + kClockPeriod));
+    // A network client's set kept back is served when its turn comes.
+    if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     // Never less than a microsecond: the loop must always give the time up.
     clock_.wait(std::clamp(due - clock_.elapsed(), kShortestIdle, kLongestIdle));
   }
@@ -265,8 +348,35 @@ class PointerMode {
     PRNTSLST(program_, state_);
   }
 
+  // A click on the plot tunes to the plotted point nearest its column, as F does with that
+  // frequency; the wheel slews the pointer a step, up as Right does, down as Left.
+  void mouseEvent(const keys::MouseEvent& mouse) {
+    if (mouse.action != keys::MouseAction::Click) {
+      slewKey(mouse.action == keys::MouseAction::WheelUp);
+      return;
+    }
+    if (mouse.x < kPlotLeft || mouse.x > kPlotRight || mouse.y > kPlotBottom) return;
+    if (!(upper() > lower())) return;
+    float target = lower() + (upper() - lower()) * static_cast<float>(mouse.x - kPlotLeft) /
+                                 static_cast<float>(kPlotRight - kPlotLeft);
+    double nearest = 1e9;
+    for (float frequency : state_.plotted) {
+      if (frequency < lower() || frequency > upper()) continue;
+      const double distance = std::fabs(frequencyX(frequency, lower(), upper()) - mouse.x);
+      if (distance < nearest) {
+        nearest = distance;
+        target = frequency;
+      }
+    }
+    state_.lastCommand = "F";
+    NAMEBLK(console_, state_);
+    tuneTo(target);
+  }
+
   std::optional<SpectrumStep> handle(const std::string& key) {
-    if (keys::isExtended(key, keys::kHome)) {
+    if (const auto mouse = keys::mouseOf(key)) {
+      mouseEvent(*mouse);
+    } else if (keys::isExtended(key, keys::kHome)) {
       homeKey();
     } else if (keys::isExtended(key, keys::kEnd)) {
       NAMEBLK(console_, state_);
@@ -300,6 +410,7 @@ class PointerMode {
         if (!startCountedSeries("N", "NO. OF SCANS> ")) return std::nullopt;
         state_.traceColour = kFirstTraceColour;
         console_.clearScreen();
+        state_.plotted.clear();
         VERTLINS(program_, upper(), lower(), units(), state_.unitsLabel);
         HORZLINS(console_);
         writeSlewLabels(console_);

@@ -18,6 +18,7 @@ struct SweepSample {
   float frequency = 0;
   int raw = 0;
   float level = 0;
+  long long frequencyHz = -1;  // read exactly from the sample's digits; -1 when not known
 };
 
 struct SpectrumState {
@@ -46,6 +47,7 @@ struct SpectrumState {
   std::vector<std::string> samples;  // the sample lines of one chunk
   PlotPoint lastPoint;               // the last plotted point of the previous chunk
   std::vector<SweepSample> sweep;    // the points of the sweep in progress, for the record
+  std::vector<float> plotted;        // the frequencies of every point on the plot shown
   double sweepStartTime = 0;         // PC time of day the sweep began
   long sweepStartDay = 0;            // and its day (days since 1970-01-01)
 

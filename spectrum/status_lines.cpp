@@ -6,6 +6,7 @@
 #include "radio/controls.h"
 #include "radio/status_report.h"
 #include "screen/status_refresh.h"
+#include "screen/window_title.h"
 #include "spectrum/plot.h"
 #include "spectrum/pointer.h"
 #include "text/numbers.h"
@@ -90,6 +91,7 @@ bool REFSPC(Program& program, SpectrumState& state, int follow) {
 
 void DISPSPEC(Program& program, SpectrumState& state) {
   decodeReport(program);
+  showFrequencyInTitle(program);
   Console& console = program.console;
   const RadioState& radio = program.radio;
   const StatusReport& report = program.report;

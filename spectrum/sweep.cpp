@@ -35,7 +35,13 @@ Collected collectLines(Program& program, std::vector<std::string>& lines, std::s
   Console& console = program.console;
   SampleLines reader;
   double lastLine = clock.elapsed();
+  bool gone = false;
   while (lines.size() < wanted) {
+    // A device that went is looked for once a second, as at the prompt; one that came back
+    // has a receiver woken afresh, whose scan and samples are gone.
+    link.keepTrying();
+    if (gone && !link.disconnected()) return Collected::Silent;
+    gone = link.disconnected();
     while (lines.size() < wanted && link.dataWaiting()) {
       if (reader.take(link.readByte(), lines)) lastLine = clock.elapsed();
     }
@@ -47,8 +53,10 @@ Collected collectLines(Program& program, std::vector<std::string>& lines, std::s
     const double now = clock.elapsed();
     if (now >= deadline) return Collected::Deadline;
     if (now >= lastLine + silence) return Collected::Silent;
+    double until = std::min(deadline, lastLine + silence);
+    if (gone) until = std::min(until, link.nextAttemptAt());
     // At least a microsecond, so that rounding never leaves a wait of nothing.
-    clock.wait(std::max(std::min(deadline, lastLine + silence) - now, 1e-6));
+    clock.wait(std::max(until - now, 1e-6));
   }
   return Collected::Full;
 }

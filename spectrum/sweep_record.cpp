@@ -69,7 +69,9 @@ std::string sweepRows(const SpectrumState& state, const std::string& units,
   const double hertzPerUnit = units == "M" ? 1e6 : 1e3;
   std::string rows;
   for (const SweepSample& sample : state.sweep) {
-    const long long hertz = std::llround(sample.frequency * hertzPerUnit / 10.0) * 10;
+    const long long hertz = sample.frequencyHz >= 0
+                                ? sample.frequencyHz
+                                : std::llround(sample.frequency * hertzPerUnit / 10.0) * 10;
     const double level = sample.level;
     const double db = level <= 9 ? (level - 9) * 6 : (level - 9) * 10;
     char row[128];

@@ -8,7 +8,11 @@ namespace talvor {
 struct DisplayState {
   double refreshPeriod = 15;  // seconds; 1 000 000 means off
   double refreshCap = 0;      // when positive, the periodic refresh comes at least this often
-  double lastClockDraw = 0;   // elapsed time of the last clock drawing
+  // With --follow, the period of the refresh while the program is idle at COMMAND> or in the
+  // spectrum's pointer mode (`following` says when it is); 0 without.
+  double followPeriod = 0;
+  bool following = false;
+  double lastClockDraw = 0;  // elapsed time of the last clock drawing
   int clockRow = 15;
   int clockColumn = 1;
   int scanDisplay = 0;          // 1 while a program-driven scan owns rows 11 and 13
@@ -29,6 +33,9 @@ struct DisplayState {
   int lostShownRow = 0;
   int lostShownColumn = 0;
   double lostShownAt = 0;
+  // Where and when the notice of a command dropped for CTS was last drawn (row 0: never).
+  int heldShownRow = 0;
+  double heldShownAt = 0;
   // The device came back while at COMMAND>: the next periodic step redraws the whole screen.
   bool redrawAfterReconnect = false;
 };

@@ -39,6 +39,17 @@ class WakeUpService {
   virtual void wakeReceiverAgain() = 0;
 };
 
+// The spectrum display's pointer mode while it runs: a network client's sets land there, the
+// frequency moving the pointer as its F key does.
+class PointerSetTarget {
+ public:
+  virtual ~PointerSetTarget() = default;
+  // Moves the pointer to `hz` and tunes there; false when it lies outside the display.
+  virtual bool moveTo(long long hz) = 0;
+  // Reads the status and redraws the pointer mode's status lines; false when no report came.
+  virtual bool refreshStatusLines() = 0;
+};
+
 struct LoopState {
   std::string commandText;
   std::string radioCode;
@@ -51,10 +62,14 @@ struct LoopState {
   std::string backupFlag = "NO";
   int channelFormFlag = 0;
   double scanSettle = 0;
-  // The network control port: clients may change the receiver only at COMMAND>.
+  // The network control port: clients may change the receiver only at COMMAND> and in the
+  // spectrum's pointer mode (pointerTarget then set).
   bool networkAtPrompt = false;
-  bool networkDraining = false;  // the prompt is running the clients' set commands
-  bool networkInSet = false;     // a client's set command is under way
+  PointerSetTarget* pointerTarget = nullptr;
+  // The elapsed time the prompt is next to serve a client's set kept back; 0 when none waits.
+  double networkServeAt = 0;
+  // The elapsed time of the operator's last key at a prompt.
+  double lastKeyAt = -1e9;
   bool poweredOff = false;
   PromptService* promptService = nullptr;
   WakeUpService* wakeUpService = nullptr;

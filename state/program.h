@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "state/channel_state.h"
 #include "state/clock_state.h"
+#include "state/command_history.h"
 #include "state/display_state.h"
 #include "state/loop_state.h"
 #include "state/options.h"
@@ -37,6 +38,7 @@ struct Program {
   ClockState clocks;
   SweepRecord sweeps;
   RecordingState recording;
+  CommandHistory history;
 };
 
 }  // namespace talvor

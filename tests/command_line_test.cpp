@@ -9,9 +9,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#include "screen/status_frame.h"
 #include "tests/support/case_names.h"
 #include "tests/support/process_support.h"
+#include "text/text_helpers.h"
 
 namespace talvor::testing {
 namespace {
@@ -185,20 +188,35 @@ TEST(ProgramNamesTheFix, ForADeviceOfAGroupTheUserIsNotIn) {
       << run.err;
 }
 
-// `cmake --install` to any prefix: the three programs (the font is built in) and the manual.
-TEST(Install, PutsTheProgramsAndTheManualUnderThePrefix) {
+// `cmake --install` to any prefix: the programs (the font is built in), a manual page for
+// each, and what the desktop needs to show and start TALVOR.
+TEST(Install, PutsTheProgramsTheirManualsAndTheDesktopEntryUnderThePrefix) {
   const std::string prefix = makeTempDirectory("prefix") + "/opt/talvor";
   const std::string dir = makeTempDirectory("install");
   Outcome install = runIn(dir, std::string("'") + TALVOR_CMAKE_COMMAND + "' --install '" + kBin +
-                                   "' --prefix '" + prefix + "'");
+                                   "' --prefix '" + prefix + "' --strip");
   ASSERT_EQ(install.status, 0) << install.out << install.err;
-  for (const char* name : {"talvor", "talvor-sim", "talvor-script"}) {
+  std::istringstream programs(TALVOR_PROGRAMS);
+  for (std::string name; programs >> name;) {
     Outcome version = runIn(dir, prefix + "/bin/" + name + " --version");
-    EXPECT_EQ(version.out, std::string(name) + " " + talvorVersion() + "\n");
+    EXPECT_EQ(version.out, name + " " + talvorVersion() + "\n");
+    Outcome manual = runIn(dir, "man -l '" + prefix + "/share/man/man1/" + name + ".1.gz'",
+                           "MANWIDTH=80 MAN_KEEP_FORMATTING=");
+    EXPECT_NE(manual.out.find("NAME"), std::string::npos) << name << ": " << manual.err;
   }
-  const std::string manual = readText(prefix + "/share/man/man1/talvor.1");
-  EXPECT_NE(manual.find(".TH TALVOR 1"), std::string::npos);
-  EXPECT_NE(manual.find(talvorVersion()), std::string::npos) << "the manual names another version";
+  const std::string desktop = readText(prefix + "/share/applications/org.talvor.talvor.desktop");
+  EXPECT_NE(desktop.find("\nExec=talvor --desktop\n"), std::string::npos) << desktop;
+  EXPECT_NE(readText(prefix + "/share/icons/hicolor/scalable/apps/talvor.svg").find("<svg"),
+            std::string::npos);
+  EXPECT_NE(readText(prefix + "/share/doc/talvor/copyright").find("MIT License"),
+            std::string::npos);
+}
+
+// The title every screen shows names the version the programs report, less its last number.
+TEST(Version, AgreesWithTheScreensTitle) {
+  const std::string version = talvorVersion();
+  const std::string shown = version.substr(0, version.rfind('.'));
+  EXPECT_TRUE(endsWith(kTitle, " version " + shown)) << kTitle << " / " << version;
 }
 
 // With no display the program says so and how to run it, and never reaches the port: the

@@ -16,6 +16,9 @@ class FakePort : public NetworkPort {
   std::vector<int> dropped;
 
   bool connect(int client) { return addClient(client); }
+  bool reading(int client) const { return wantsInput(client); }
+  void ends(int client, bool deaf) { peerEnded(client, deaf); }
+  std::size_t unread(int client) const { return find(client) ? find(client)->input.size() : 0; }
   bool send(int client, const std::string& bytes) {
     return received(client, bytes.data(), bytes.size());
   }
@@ -35,10 +38,17 @@ class Echo : public NetworkLineHandler {
   explicit Echo(NetworkPort& port) : port_(port) {}
   bool holdSets = false;
   std::vector<std::string> lines;
-  bool handleLine(int client, const std::string& line) override {
+  bool handleLine(int client, std::string& line) override {
     if (holdSets && line[0] == 'F') return false;
     lines.push_back(line);
     port_.reply(client, "<" + line + ">\n");
+    return true;
+  }
+  // An "F" overtakes an "F" held.
+  bool replacesHeld(const std::string& held, const std::string& newer,
+                    std::string& heldAnswer) override {
+    if (held[0] != 'F' || newer[0] != 'F') return false;
+    heldAnswer = "<" + held + " overtaken>\n";
     return true;
   }
 
@@ -110,8 +120,54 @@ TEST(NetworkPort, HeldLinesKeepTheirOrderUntilOfferedAgain) {
   EXPECT_EQ(port.delivered[1], "<f>\n");
   EXPECT_EQ(port.promptWakeups(), wakeups + 1);
   echo.holdSets = false;
-  port.offerHeldLines();
+  port.offerHeldLines(1);
   EXPECT_EQ(port.delivered[1], "<f>\n<F 7074000>\n<m>\n");
+}
+
+// A flood of sets: two lines held, a newer F overtaking the one not yet started, and the
+// transport asked to read nothing more while a line of another kind waits behind them.
+TEST(NetworkPort, AClientHoldsTwoLinesAndIsNotReadBeyondThem) {
+  FakePort port;
+  Echo echo(port);
+  port.setHandler(&echo);
+  port.connect(1);
+  echo.holdSets = true;
+  std::string flood;
+  for (int i = 0; i < 10000; ++i) flood += "F " + std::to_string(7000000 + i) + "\n";
+  EXPECT_TRUE(port.send(1, flood));
+  EXPECT_EQ(port.unread(1), 0u);
+  EXPECT_TRUE(port.reading(1));
+  EXPECT_TRUE(port.send(1, "m\nv\n"));
+  EXPECT_FALSE(port.reading(1));
+  EXPECT_EQ(port.unread(1), 4u);
+  echo.holdSets = false;
+  port.offerHeldLines(1);
+  std::string expected = "<F 7000000>\n";
+  for (int i = 1; i < 9999; ++i) expected += "<F " + std::to_string(7000000 + i) + " overtaken>\n";
+  expected += "<F 7009999>\n<m>\n<v>\n";
+  EXPECT_EQ(port.delivered[1], expected);
+  EXPECT_TRUE(port.reading(1));
+}
+
+// A client that half-closes, or closes outright, after its sets still has them carried out,
+// and goes once they are done.
+TEST(NetworkPort, AClientThatEndsKeepsItsHeldLinesUntilDone) {
+  for (const bool deaf : {false, true}) {
+    FakePort port;
+    Echo echo(port);
+    port.setHandler(&echo);
+    port.connect(1);
+    echo.holdSets = true;
+    port.send(1, "F 7074000\nm\n");
+    port.ends(1, deaf);
+    EXPECT_TRUE(port.hasClients());
+    EXPECT_FALSE(port.reading(1));
+    echo.holdSets = false;
+    port.offerHeldLines(1);
+    EXPECT_EQ(echo.lines, (std::vector<std::string>{"F 7074000", "m"})) << deaf;
+    EXPECT_EQ(port.delivered[1], deaf ? "" : "<F 7074000>\n<m>\n");
+    EXPECT_FALSE(port.hasClients());
+  }
 }
 
 }  // namespace

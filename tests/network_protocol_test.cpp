@@ -14,7 +14,7 @@ class FakeReceiver : public NetworkReceiver {
   std::vector<std::string> calls;
 
   NetworkReading reading() override { return now; }
-  bool setsTaken() override { return taken; }
+  int setRefusal() override { return taken ? 0 : kNetRejected; }
   int setFrequency(double hz) override {
     calls.push_back("F " + std::to_string(static_cast<long long>(hz)));
     return 0;

@@ -69,6 +69,23 @@ TEST_F(NetworkOverTcp, PollsAreAnsweredAndSetsTuneTheReceiver) {
   EXPECT_TRUE(waitForText(sim_.stderrPath, "F 7.074", 5)) << readText(sim_.stderrPath);
 }
 
+// A client that half-closes, or closes outright, right after its sets still has them
+// carried out; the half-closed one reads the replies.
+TEST_F(NetworkOverTcp, SetsOfAClientThatLeavesAreCarriedOut) {
+  TcpClient halfClosed;
+  ASSERT_TRUE(halfClosed.connectTo(port_, 10));
+  ASSERT_TRUE(halfClosed.sendText("F 7074000\nf\n"));
+  halfClosed.finishSending();
+  EXPECT_EQ(halfClosed.readLines(2, 10), "RPRT 0\n7074000\n");
+  EXPECT_TRUE(halfClosed.closedByPeer(10));
+  {
+    TcpClient gone;
+    ASSERT_TRUE(gone.connectTo(port_, 10));
+    ASSERT_TRUE(gone.sendText("F 9580000\n"));
+  }
+  EXPECT_TRUE(waitForText(sim_.stderrPath, "F 9.58", 5)) << readText(sim_.stderrPath);
+}
+
 TEST_F(NetworkOverTcp, MisbehavingClientsAreClosedAndTheRestServed) {
   // A line over 4 KiB without a line end.
   TcpClient flooder;

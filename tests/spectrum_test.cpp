@@ -246,6 +246,9 @@ TEST(SpectrumSweepRecord, RowsAndDates) {
             "2000-01-01T12:00:07Z,7001000,107,9.00,0.0\n");
   state.sweep = {{14.23456f, 43, 5}};
   EXPECT_EQ(sweepRows(state, "M", "T"), "T,14234560,43,5.00,-24.0\n");
+  // The hertz read from the sample's digits win over its single-precision value.
+  state.sweep = {{29.45f, 43, 5, 29450000}};
+  EXPECT_EQ(sweepRows(state, "M", "T"), "T,29450000,43,5.00,-24.0\n");
 }
 
 }  // namespace

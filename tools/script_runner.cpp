@@ -142,9 +142,9 @@ class Runner {
       if (rest.empty()) notUnderstood(line);
       return printFile(rest);
     }
-    static const char* kNeedProgram[] = {"start",  "type", "key",    "line",  "run",
-                                         "screen", "row",  "expect", "blank", "pixel",
-                                         "png",    "sent", "state",  "net"};
+    static const char* kNeedProgram[] = {"start", "type",   "key",   "line",  "run",  "screen",
+                                         "row",   "expect", "blank", "pixel", "png",  "sent",
+                                         "state", "net",    "click", "wheel", "title"};
     bool known = false;
     for (const char* name : kNeedProgram) known = known || command == name;
     if (!known) notUnderstood(line);
@@ -182,11 +182,13 @@ class Runner {
         notUnderstood(line);
     } else if (command == "png") {
       if (rest.empty()) notUnderstood(line);
+    } else if (command == "click" || command == "wheel") {
+      if (!mouseEvent(command, rest)) notUnderstood(line);
     } else if (command == "net") {
       std::string verb, number, text;
       if (!parseNetCommand(rest, verb, number, text)) notUnderstood(line);
     } else if (command == "start" || command == "screen" || command == "sent" ||
-               command == "state") {
+               command == "state" || command == "title") {
       if (!rest.empty()) notUnderstood(line);
     }
   }
@@ -267,6 +269,7 @@ class Runner {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
       line.recording = options_.recording;
+      line.follow = options_.follow;
       runTalvor(traced, line);
     } catch (const StopRequest&) {
     } catch (const FatalError& fault) {
@@ -343,8 +346,30 @@ class Runner {
       out_ << (program_ == Program::Running ? "running" : "ended") << "\n";
     } else if (command == "net") {
       netCommand(rest);
+    } else if (command == "click" || command == "wheel") {
+      queueKey(*mouseEvent(command, rest));
+    } else if (command == "title") {
+      out_ << machine_->title() << "\n";
     }
     out_.flush();
+  }
+
+  // "click X Y" and "wheel X Y up|down" at a pixel of the screen, as the mouse event it makes.
+  static std::optional<std::string> mouseEvent(const std::string& command,
+                                               const std::string& rest) {
+    std::istringstream words(rest);
+    std::string x, y, turn, extra;
+    words >> x >> y >> turn >> extra;
+    const auto px = parseWhole(x, 0, Framebuffer::kWidth - 1);
+    const auto py = parseWhole(y, 0, Framebuffer::kHeight - 1);
+    if (!px || !py || !extra.empty()) return std::nullopt;
+    if (command == "click") {
+      if (!turn.empty()) return std::nullopt;
+      return keys::mouse(keys::MouseAction::Click, *px, *py);
+    }
+    if (turn != "up" && turn != "down") return std::nullopt;
+    return keys::mouse(turn == "up" ? keys::MouseAction::WheelUp : keys::MouseAction::WheelDown,
+                       *px, *py);
   }
 
   // "connect N", "send N TEXT", "read N", "close N": client N of the network control port.

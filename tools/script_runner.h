@@ -19,6 +19,7 @@ struct RunOptions {
   std::string tracePath;        // the byte trace, appended to; "" for none
   std::string sweepsDirectory;  // where the program keeps its sweep record; "" for none
   RecordingOptions recording;   // --record and its options
+  bool follow = false;          // the program's --follow
 };
 int runScript(std::istream& script, std::ostream& out, std::ostream& err,
               const RunOptions& options);

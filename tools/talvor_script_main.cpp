@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
        [&](const std::string& value) { options.sweepsDirectory = value; }},
       {"--trace", "FILE", "append the byte trace of the serial line to FILE",
        [&](const std::string& value) { options.tracePath = value; }},
+      {"--follow", "", "run the program with --follow (the status refreshed once a second)",
+       [&](const std::string&) { options.follow = true; }},
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
       "Runs talvor from a script (FILE, else standard input) on virtual time, against the\n"
       "built-in receiver emulator. Exit status: 0 at the end of the script, 1 when an expect\n"
       "failed, 2 for a line it does not understand or when the program failed.",
-      "The script commands are described in README.md and shown by tests/scripts/.\n"};
+      "The script commands are described in talvor-script(1); tests/scripts/ holds examples.\n"};
   if (const std::optional<int> status = talvor::exitStatusBeforeRun(
           talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)))
     return *status;

@@ -32,18 +32,18 @@ bool VirtualMachine::setTimeOfDay(double secondsSinceMidnight) {
 
 void VirtualMachine::wait(double seconds) {
   const double target = waitTarget(now_, seconds);
-  const unsigned long keysBefore = keysArrived_;
+  const unsigned long keysBefore = keys_.arrived();
   const unsigned long bytesBefore = bytesArrived_;
   const unsigned long wakeupsBefore = network_.promptWakeups();
   for (;;) {
     network_.service();
-    if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+    if (keys_.arrived() != keysBefore || bytesArrived_ != bytesBefore) return;
     if (network_.promptWakeups() != wakeupsBefore) return;
     if (now_ >= target) return;
     double next = std::min(target, nextEvent());
     if (next > deadline_) {
       advanceTo(deadline_);
-      if (keysArrived_ != keysBefore || bytesArrived_ != bytesBefore) return;
+      if (keys_.arrived() != keysBefore || bytesArrived_ != bytesBefore) return;
       if (onBlocked_) onBlocked_();
       continue;
     }
@@ -77,8 +77,7 @@ void VirtualMachine::advanceTo(double t) {
 }
 
 void VirtualMachine::queueKey(const std::string& key) {
-  keys_.push_back(key);
-  ++keysArrived_;
+  keys_.push(key);
 }
 
 void VirtualMachine::unplug() {
@@ -104,10 +103,7 @@ void VirtualMachine::holdCts(bool held) {
 }
 
 std::string VirtualMachine::pollKey() {
-  if (keys_.empty()) return "";
-  std::string key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 bool VirtualMachine::open(const std::string&, std::string& error) {

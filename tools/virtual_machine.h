@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_queue.h"
 #include "platform/machine.h"
 #include "sim/receiver.h"
 #include "tools/virtual_network.h"
@@ -59,7 +60,9 @@ class VirtualMachine : public Clock,
 
   // Keyboard
   std::string pollKey() override;
-  bool keyWaiting() override { return !keys_.empty(); }
+  bool keyWaiting() override { return keys_.hasKey(); }
+  std::string pollEvent() override { return keys_.takeEvent(); }
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
 
   // SerialPort
   bool open(const std::string& device, std::string& error) override;
@@ -73,6 +76,8 @@ class VirtualMachine : public Clock,
 
   // ScreenHost, Shell
   void showMode(ScreenMode) override {}
+  void setTitle(const std::string& title) override { title_ = title; }
+  const std::string& title() const { return title_; }
   bool startInteractive(const std::string&) override { return true; }
   bool finished() override { return true; }
   void waitUntilFinished() override {}
@@ -98,8 +103,8 @@ class VirtualMachine : public Clock,
   double deadline_ = 0;
   double timeOfDayAtZero_;
 
-  std::deque<std::string> keys_;
-  unsigned long keysArrived_ = 0;
+  KeyQueue keys_;
+  std::string title_ = "TALVOR";
 
   bool portOpen_ = false;
   bool unplugged_ = false;

@@ -24,13 +24,27 @@ void VirtualNetworkPort::closeClient(int client) {
 }
 
 void VirtualNetworkPort::service() {
-  std::vector<std::pair<int, std::string>> arriving(toProgram_.begin(), toProgram_.end());
-  toProgram_.clear();
-  for (const auto& [client, bytes] : arriving)
-    if (!received(client, bytes.data(), bytes.size())) removeClient(client);
-  for (const auto& [client, closed] : closedByClient_)
-    if (closed) removeClient(client);
-  closedByClient_.clear();
+  // Lines reach the program as a socket would pass them: one at a time, only while the port
+  // reads the client; the rest wait here, and a close comes after them.
+  for (int client : clientIds()) {
+    std::string& bytes = toProgram_[client];
+    while (!bytes.empty() && wantsInput(client)) {
+      const std::size_t end = bytes.find('\n');
+      const std::size_t length = end == std::string::npos ? bytes.size() : end + 1;
+      const std::string line = bytes.substr(0, length);
+      bytes.erase(0, length);
+      if (!received(client, line.data(), line.size())) {
+        removeClient(client);
+        break;
+      }
+    }
+    auto closed = closedByClient_.find(client);
+    if (closed != closedByClient_.end() && find(client) && toProgram_[client].empty()) {
+      closedByClient_.erase(closed);
+      peerEnded(client, false);
+    }
+  }
+  reofferHeldLines();
   flushReplies();
 }
 
@@ -41,6 +55,7 @@ long VirtualNetworkPort::transmit(int client, const std::string& text) {
 
 void VirtualNetworkPort::disconnect(int client) {
   toProgram_.erase(client);
+  closedByClient_.erase(client);
 }
 
 }  // namespace talvor::runner

@@ -248,6 +248,11 @@ void SdlScreen::handle(const SDL_Event& event) {
           break;
       }
       return;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+      handleMouse(event);
+      return;
     default:
       for (std::string& key : keysFromEvent(event)) {
         keys_.push(std::move(key));
@@ -278,18 +283,64 @@ void SdlScreen::pumpEvents() {
 
 // Keys are also fetched here, so a loop that polls without waiting still sees them.
 std::string SdlScreen::pollKey() {
-  if (keys_.empty()) pumpEvents();
+  if (!keys_.hasKey()) pumpEvents();
   return keys_.take();
 }
 
 bool SdlScreen::keyWaiting() {
-  if (keys_.empty()) pumpEvents();
-  return !keys_.empty();
+  if (!keys_.hasKey()) pumpEvents();
+  return keys_.hasKey();
 }
 
 void SdlScreen::setTitle(const std::string& title) {
+  if (title == title_) return;
   title_ = title;
   if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+std::string SdlScreen::pollEvent() {
+  if (keys_.empty()) pumpEvents();
+  return keys_.takeEvent();
+}
+
+std::optional<std::pair<int, int>> SdlScreen::screenPoint(int x, int y, int windowWidth,
+                                                          int windowHeight) {
+  // The picture is drawn centred at the largest whole scale that fits, as redraw() does.
+  const int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
+  const int left = (windowWidth - kWidth * scale) / 2;
+  const int top = (windowHeight - kHeight * scale) / 2;
+  if (x < left || y < top) return std::nullopt;
+  const int px = (x - left) / scale;
+  const int py = (y - top) / scale;
+  if (px >= kWidth || py >= kHeight) return std::nullopt;
+  return std::make_pair(px, py);
+}
+
+void SdlScreen::mouseAt(int windowX, int windowY) {
+  // A renderer with a logical size already gives the picture's own coordinates.
+  int width = kWidth, height = kHeight;
+  if (!renderer_ && window_) SDL_GetWindowSize(window_, &width, &height);
+  pointer_ = screenPoint(windowX, windowY, width, height);
+}
+
+void SdlScreen::handleMouse(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) {
+    mouseAt(event.motion.x, event.motion.y);
+    return;
+  }
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    mouseAt(event.button.x, event.button.y);
+    if (event.button.button == SDL_BUTTON_LEFT && pointer_)
+      keys_.push(keys::mouse(keys::MouseAction::Click, pointer_->first, pointer_->second));
+    return;
+  }
+  if (event.type == SDL_MOUSEWHEEL && pointer_) {
+    int turn = event.wheel.y;
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = -turn;
+    if (turn == 0) return;
+    const auto action = turn > 0 ? keys::MouseAction::WheelUp : keys::MouseAction::WheelDown;
+    keys_.push(keys::mouse(action, pointer_->first, pointer_->second));
+  }
 }
 
 }  // namespace talvor

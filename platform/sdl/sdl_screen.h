@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -32,11 +34,12 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   void showMode(ScreenMode mode) override;
   // Starts SDL's video, which fails when there is no display to reach.
   void checkDisplay() override;
-  void setTitle(const std::string& title) override;
   void present(const Framebuffer& frame) override;
 
   std::string pollKey() override;
   bool keyWaiting() override;
+  std::string pollEvent() override;
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
 
   // Takes every SDL event that is waiting and returns at once; the platform wait calls it.
   void pumpEvents();
@@ -56,17 +59,24 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   // Text input gives printable ASCII one character per key; everything else comes from the
   // key-down events, so no key is delivered twice.
   static std::vector<std::string> keysFromEvent(const SDL_Event& event);
+  // The screen pixel under window point (x, y) of a window of that size, the picture centred
+  // at a whole scale; none outside the picture (exposed for tests).
+  static std::optional<std::pair<int, int>> screenPoint(int x, int y, int windowWidth,
+                                                        int windowHeight);
+  void setTitle(const std::string& title) override;
 
  private:
   void startVideo();
   void openWindow();
   void closeWindow();
   void handle(const SDL_Event& event);
+  // Clicks of the left button and turns of the wheel, at the last place the pointer was seen.
+  void handleMouse(const SDL_Event& event);
+  void mouseAt(int windowX, int windowY);
   // Shows the last presented frame again, e.g. after the window was uncovered or resized.
   void redraw();
 
   SDL_Window* window_ = nullptr;
-  std::string title_ = "TALVOR";
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   // The last frame as window pixels, kept for redraws and for the renderer-less fallback.
@@ -75,6 +85,8 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   bool headless_ = false;
   bool quitRequested_ = false;
   KeyQueue keys_;
+  std::optional<std::pair<int, int>> pointer_;
+  std::string title_ = "TALVOR";
   mutable SDL_Window* descriptorWindow_ = nullptr;
   mutable int descriptor_ = -1;
 };

@@ -26,6 +26,27 @@ constexpr int kRows = Framebuffer::kRows;
 constexpr int kEscDelayMs = 25;
 // A picture no cell has: forces the cell to be written.
 constexpr CellPicture kUnknown{U'\uFFFF', 0};
+constexpr int kCellWidth = Framebuffer::kWidth / kColumns;
+constexpr int kCellHeight = Framebuffer::kHeight / kRows;
+
+// Terminals that take the xterm title sequence: those whose terminfo says so (XT), and the
+// families known to when theirs does not.
+bool titleSequenceUnderstood() {
+  if (tigetflag(const_cast<char*>("XT")) > 0) return true;
+  const char* type = std::getenv("TERM");
+  if (type == nullptr) return false;
+  for (const char* family : {"xterm", "rxvt", "tmux", "screen", "alacritty", "foot", "kitty"}) {
+    if (std::strncmp(type, family, std::strlen(family)) == 0) return true;
+  }
+  return false;
+}
+
+// What ends the title sequence may not be inside it.
+std::string printableTitle(const std::string& title) {
+  std::string out;
+  for (char c : title) out += c >= 32 && c <= 126 ? c : ' ';
+  return out;
+}
 
 // The palette's order (blue first) against curses' (red first).
 int cursesColour(int paletteIndex) {
@@ -130,6 +151,15 @@ void TerminalScreen::open() {
   idlok(stdscr, FALSE);
   leaveok(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
+  // Presses are reported at once, not held back to tell clicks from double clicks.
+  mouseinterval(0);
+  mousemask(BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+  titled_ = titleSequenceUnderstood();
+  if (titled_) {
+    // The terminal's own title is kept to be put back at the end.
+    std::fputs("\033[22;0t", stdout);
+    writeTitle();
+  }
   curs_set(0);
   if (has_colors()) {
     start_color();
@@ -145,6 +175,10 @@ void TerminalScreen::open() {
 
 void TerminalScreen::close() {
   if (!screen_) return;
+  if (titled_) {
+    std::fputs("\033[23;0t", stdout);
+    std::fflush(stdout);
+  }
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
@@ -224,11 +258,40 @@ void TerminalScreen::present(const Framebuffer&) {
   if (changed) refresh();
 }
 
+void TerminalScreen::setTitle(const std::string& title) {
+  if (title == title_) return;
+  title_ = title;
+  if (screen_ && titled_ && !suspended_) writeTitle();
+}
+
+void TerminalScreen::writeTitle() {
+  std::fputs(("\033]0;" + printableTitle(title_) + "\007").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+std::string TerminalScreen::mouseKey(int cellRow, int cellColumn, unsigned long buttons) {
+  if (cellRow < 0 || cellColumn < 0 || cellRow >= kRows || cellColumn >= kColumns) return "";
+  // The middle of the cell's pixels.
+  const int x = cellColumn * kCellWidth + kCellWidth / 2;
+  const int y = cellRow * kCellHeight + kCellHeight / 2;
+  if (buttons & BUTTON1_PRESSED) return keys::mouse(keys::MouseAction::Click, x, y);
+  if (buttons & BUTTON4_PRESSED) return keys::mouse(keys::MouseAction::WheelUp, x, y);
+  if (buttons & BUTTON5_PRESSED) return keys::mouse(keys::MouseAction::WheelDown, x, y);
+  return "";
+}
+
 void TerminalScreen::keyFrom(int status, wint_t code) {
   std::string key;
   if (status == KEY_CODE_YES) {
     if (code == KEY_RESIZE) {
       redrawAll();
+      return;
+    }
+    if (code == KEY_MOUSE) {
+      MEVENT event{};
+      if (getmouse(&event) != OK) return;
+      key = mouseKey(event.y, event.x, static_cast<unsigned long>(event.bstate));
+      if (!key.empty()) keys_.push(std::move(key));
       return;
     }
     key = extendedFor(static_cast<int>(code));
@@ -292,24 +355,18 @@ void TerminalScreen::resume() {
 }
 
 std::string TerminalScreen::pollKey() {
-  if (keys_.empty()) pumpEvents();
+  if (!keys_.hasKey()) pumpEvents();
   return keys_.take();
 }
 
 bool TerminalScreen::keyWaiting() {
-  if (keys_.empty()) pumpEvents();
-  return !keys_.empty();
+  if (!keys_.hasKey()) pumpEvents();
+  return keys_.hasKey();
 }
 
-void TerminalScreen::setTitle(const std::string& title) {
-  if (!screen_) return;
-  // Printable ASCII only: anything else could end the sequence early.
-  std::string sequence = "\033]0;";
-  for (char c : title)
-    if (c >= 32 && c < 127) sequence += c;
-  sequence += '\007';
-  std::fputs(sequence.c_str(), stdout);
-  std::fflush(stdout);
+std::string TerminalScreen::pollEvent() {
+  if (keys_.empty()) pumpEvents();
+  return keys_.takeEvent();
 }
 
 }  // namespace talvor

@@ -33,12 +33,17 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   // standard input and output are not a terminal.
   void showMode(ScreenMode mode) override;
   void checkDisplay() override;
-  // The xterm title sequence, which terminals that keep no title ignore.
-  void setTitle(const std::string& title) override;
   void present(const Framebuffer& frame) override;
 
   std::string pollKey() override;
   bool keyWaiting() override;
+  std::string pollEvent() override;
+  void dropMouseEvents() override { keys_.dropMouseEvents(); }
+  // The xterm title sequence, when the terminal is xterm-like.
+  void setTitle(const std::string& title) override;
+  // The mouse event of a press at cell (row, column), counted from 0, in the screen's pixels
+  // (the middle of the cell); "" for none of ours (exposed for tests).
+  static std::string mouseKey(int cellRow, int cellColumn, unsigned long buttons);
 
   // Takes the keys waiting and a change of the terminal's size, without waiting.
   void pumpEvents();
@@ -62,6 +67,7 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   void showSizeMessage();
   void keyFrom(int status, wint_t code);
   void printTextScreen();
+  void writeTitle();
 
   const Framebuffer& frame_;
   SCREEN* screen_ = nullptr;
@@ -71,6 +77,8 @@ class TerminalScreen : public Display, public ScreenHost, public Keyboard {
   bool suspended_ = false;
   std::vector<CellPicture> shown_;
   KeyQueue keys_;
+  bool titled_ = false;
+  std::string title_ = "TALVOR";
 };
 
 }  // namespace talvor

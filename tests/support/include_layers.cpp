@@ -21,7 +21,7 @@ std::vector<std::string> plus(std::vector<std::string> list,
 }
 
 const std::vector<std::string> kProgram =
-    plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum", "core"});
+    plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum", "core", "files"});
 
 // The folder a path belongs to: its first component.
 std::string folderOf(const std::string& relative) {
@@ -48,6 +48,8 @@ const std::vector<FolderRule>& folderRules() {
       // The spectrum display tunes and sets scan limits with the scan routines.
       {"spectrum", plus(kBelowFeatures, {"channels", "scan"})},
       {"core", plus(kBelowFeatures, {"channels", "clock", "scan", "spectrum"})},
+      // Outside formats in and out, written with the features' own line writers.
+      {"files", plus(kBelowFeatures, {"channels", "clock", "scan"})},
       {"sim", {}},
       {"tools", plus(kProgram, {"sim"})},
       {"tests", plus(kProgram, {"sim", "tools"})},

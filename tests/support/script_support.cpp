@@ -13,10 +13,6 @@ namespace talvor::testing {
 
 namespace fs = std::filesystem;
 
-ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files) {
-  return runScript(script, files, runner::RunOptions{});
-}
-
 ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files,
                        const runner::RunOptions& options) {
   static std::atomic<int> counter{0};

@@ -15,14 +15,11 @@ struct ScriptResult {
   std::string directory;  // where it ran; its files stay for inspection until the next run
 };
 
-// Runs `script` in a new empty directory holding `files` (name -> contents).
+// Runs `script` in a new empty directory holding `files` (name -> contents), with the options
+// of talvor-script; the folder of --record is made first.
 ScriptResult runScript(const std::string& script,
-                       const std::map<std::string, std::string>& files = {});
-
-// The same with the options of talvor-script (--record and its options, --sweeps); the
-// recordings' folder is made first.
-ScriptResult runScript(const std::string& script, const std::map<std::string, std::string>& files,
-                       const runner::RunOptions& options);
+                       const std::map<std::string, std::string>& files = {},
+                       const runner::RunOptions& options = {});
 
 // The contents of a file that a script left in its directory ("" when missing).
 std::string fileIn(const ScriptResult& result, const std::string& name);

@@ -104,6 +104,10 @@ bool TcpClient::peerHungUp() {
   return ::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
+void TcpClient::finishSending() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
+}
+
 void TcpClient::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

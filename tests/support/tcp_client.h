@@ -22,6 +22,8 @@ class TcpClient {
   bool closedByPeer(double seconds);
   // True when the server has closed the connection, without reading what it sent.
   bool peerHungUp();
+  // A half-close: nothing more is sent, replies are still read.
+  void finishSending();
   void close();
 
  private:

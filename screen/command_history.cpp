@@ -1,0 +1,59 @@
+#include "screen/command_history.h"
+
+#include "platform/files.h"
+#include "screen/line_editor.h"
+#include "text/file_items.h"
+
+namespace talvor {
+
+namespace {
+
+// A history file is a few kilobytes; anything far larger is not ours to read.
+constexpr long long kLargestFile = 4LL * 1024 * 1024;
+
+bool usableCommand(const std::string& line) {
+  if (line.empty() || line.size() > static_cast<std::size_t>(kLineCells)) return false;
+  for (char c : line) {
+    if (c < 32 || c > 126) return false;
+  }
+  return line.find_first_not_of(' ') != std::string::npos;
+}
+
+// False for a repeat of the newest command, which is kept once.
+bool add(CommandHistory& history, const std::string& command) {
+  if (!history.commands.empty() && history.commands.back() == command) return false;
+  history.commands.push_back(command);
+  if (history.commands.size() > kHistoryLength)
+    history.commands.erase(history.commands.begin(),
+                           history.commands.end() - static_cast<long>(kHistoryLength));
+  return true;
+}
+
+}  // namespace
+
+void readCommandHistory(CommandHistory& history, const std::string& contents) {
+  for (const std::string& line : splitLines(contents)) {
+    if (usableCommand(line)) add(history, line);
+  }
+}
+
+void loadCommandHistory(CommandHistory& history) {
+  if (history.loaded) return;
+  history.loaded = true;
+  std::string contents;
+  if (readFile(kHistoryFile, contents, kLargestFile)) readCommandHistory(history, contents);
+}
+
+void rememberCommand(CommandHistory& history, const std::string& command) {
+  if (!usableCommand(command) || !add(history, command)) return;
+  if (++history.enteredSinceSave >= kHistorySaveEvery) saveCommandHistory(history);
+}
+
+void saveCommandHistory(CommandHistory& history) {
+  if (history.enteredSinceSave == 0) return;
+  std::string contents;
+  for (const std::string& command : history.commands) contents += command + "\r\n";
+  if (replaceFile(kHistoryFile, contents)) history.enteredSinceSave = 0;
+}
+
+}  // namespace talvor

@@ -1,0 +1,28 @@
+// The command history of COMMAND>: its file in the data folder, one command a line.
+#pragma once
+
+#include <string>
+
+#include "state/command_history.h"
+
+namespace talvor {
+
+inline constexpr const char* kHistoryFile = "TALVOR.HIS";
+inline constexpr std::size_t kHistoryLength = 200;
+// Written after this many commands, so that a run that never reaches END keeps most of them.
+inline constexpr int kHistorySaveEvery = 20;
+
+// Reads the file once; lines that are empty, too long for the prompt or hold other than
+// printable characters are passed over, so a damaged or binary file costs only its bad lines.
+void loadCommandHistory(CommandHistory& history);
+// The same for the file's contents, added to `history`.
+void readCommandHistory(CommandHistory& history, const std::string& contents);
+
+// Adds a command entered (not a blank one, nor one equal to the newest) and writes the file
+// every kHistorySaveEvery commands.
+void rememberCommand(CommandHistory& history, const std::string& command);
+
+// Replaces the file with the history when something was added since it was last written.
+void saveCommandHistory(CommandHistory& history);
+
+}  // namespace talvor
