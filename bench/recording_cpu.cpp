@@ -1,7 +1,10 @@
 // CPU use and wake-ups of build/talvor recording, against the same program at rest at
 // COMMAND>: build/talvor --terminal in tmux against build/talvor-sim, SDL's disk audio driver
 // reading a tone from a file as the capture device, paced in real time. Also the recorded
-// file's length against the time the relay was on (from TO typed to TF typed).
+// file's length against the time the relay was on (from TO typed to TF typed), and whether
+// every sample the driver delivered is in the file: the input is a 997 Hz tone, whose phase
+// repeats only after a whole second, so a lost buffer of the driver's would break the run.
+#include <sndfile.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "bench/bench_receiver.h"
 #include "bench/rest_use.h"
@@ -24,14 +28,32 @@ namespace {
 using Wall = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
+std::int16_t toneSample(long n) {
+  const double turn = std::fmod(997.0 * static_cast<double>(n), 16000.0) / 16000.0;
+  return static_cast<std::int16_t>(std::lround(8231 * std::sin(2 * std::numbers::pi * turn)));
+}
+
 void writeTone(const std::string& path, double seconds) {
   std::ofstream out(path, std::ios::binary);
   const long count = static_cast<long>(seconds * 16000);
   for (long i = 0; i < count; ++i) {
-    const auto sample =
-        static_cast<std::int16_t>(std::lround(8231 * std::sin(2 * std::numbers::pi * i / 16)));
+    const std::int16_t sample = toneSample(i);
     out.write(reinterpret_cast<const char*>(&sample), sizeof sample);
   }
+}
+
+// Samples of the file that are not the tone's next one: the capture starts at the tone's
+// first sample.
+long outOfSequence(const std::string& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) return -1;
+  std::vector<short> block(4096);
+  long n = 0, broken = 0;
+  for (sf_count_t got; (got = sf_read_short(file, block.data(), sf_count_t(block.size()))) > 0;)
+    for (sf_count_t i = 0; i < got; ++i, ++n) broken += block[i] != toneSample(n);
+  sf_close(file);
+  return broken;
 }
 
 std::string recordingIn(const std::string& dir) {
@@ -105,6 +127,10 @@ int main(int argc, char** argv) {
                 100 * (recording.cpu / recording.wall - rest.cpu / rest.wall));
     std::printf("relay on %.2f s as typed, file %.3f s (%+.3f s; target within 0.1 s)\n", relayOn,
                 length, length - relayOn);
+    std::printf(
+        "samples out of sequence: %ld (what is short is the driver's pacing: it sleeps a "
+        "buffer's time after each buffer)\n",
+        outOfSequence(recordingIn(dir + "/rec")));
   }
   stopProcess(sim);
   return status;
