@@ -1,13 +1,11 @@
-// build/talvor-files as the user runs it: its help names every subcommand and option, the
-// manual page documents each of those options, and a wrong command line ends with status 1.
+// build/talvor-files as the user runs it: its help names every subcommand (with their
+// options, which the manual pages test finds in its page), and a wrong command line ends with
+// status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
-#include <set>
 
-#include "platform/files.h"
-#include "tests/support/files_support.h"
 #include "tests/support/process_support.h"
 
 namespace talvor::testing {
@@ -35,23 +33,13 @@ ProgramRun runFiles(const std::string& arguments) {
   return r;
 }
 
-TEST(FilesProgram, HelpNamesEverySubcommandAndTheManualEveryOption) {
+TEST(FilesProgram, HelpNamesEverySubcommandWithItsOptions) {
   const ProgramRun help = runFiles("--help");
   ASSERT_EQ(help.status, 0) << help.err;
   for (const char* subcommand : {"on-air", "schedule", "chirp-in", "chirp-out"})
-    EXPECT_NE(help.out.find("  " + std::string(subcommand) + " "), std::string::npos) << subcommand;
-  std::string manual;
-  ASSERT_TRUE(readFile(std::string(TALVOR_SOURCE_DIR) + "/docs/talvor-files.1", manual));
-  const std::regex option(R"(--[a-z][a-z-]*)");
-  std::set<std::string> options;
-  for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
-       it != std::sregex_iterator(); ++it)
-    options.insert(it->str());
-  EXPECT_GE(options.size(), 20u);
-  // The page writes a minus as "\-".
-  const std::string plain = std::regex_replace(manual, std::regex(R"(\\-)"), "-");
-  for (const std::string& name : options)
-    EXPECT_NE(plain.find(name), std::string::npos) << name << " is not in the manual";
+    EXPECT_NE(help.out.find("usage: talvor-files " + std::string(subcommand) + " "),
+              std::string::npos)
+        << subcommand;
   const ProgramRun subcommandHelp = runFiles("on-air --help");
   EXPECT_EQ(subcommandHelp.status, 0);
   EXPECT_EQ(subcommandHelp.out.rfind("usage: talvor-files on-air SKED.csv --list OUT", 0), 0u);
