@@ -74,12 +74,15 @@ std::string freqList(int lines) {
   return file;
 }
 
+// Frequencies falling through the receiver's range, 10 Hz apart, then round again:
+// every line is one the sort keeps, at any size.
 std::string channelList(int lines) {
+  constexpr int kSteps = 2990000;  // 0.1 to 29.99999 MHz in 10 Hz
   std::string file;
   for (int i = lines; i > 0; --i) {
     char line[128];
     std::snprintf(line, sizeof line, "%d, M, OFF, OFF, OFF, S, OFF, OFF, 1, AM, 6.0, %.5f,ST%d\r\n",
-                  i % 1000, 0.1 + i * 0.001, i);
+                  i % 1000, 0.1 + (i % kSteps) * 0.00001, i);
     file += line;
   }
   return file;
@@ -137,6 +140,8 @@ struct Case {
   const char* name;
   std::function<std::string(int)> make;
   std::function<std::string(const std::string&)> sort;
+  std::vector<int> sizes;
+  double timeTarget;  // at most this many times GNU sort's time from 20,000 lines on
 };
 
 }  // namespace
@@ -147,12 +152,21 @@ int main() {
   const std::string path = std::string(directory) + "/LIST.TXT";
 
   const std::vector<Case> cases = {
-      {"channel file (STORE MEM)", channelFile,
-       [](const std::string& c) { return talvor::sortChannelFile(c).text; }},
-      {"frequency list", freqList,
-       [](const std::string& c) { return talvor::sortFreqList(c, true, "K").text; }},
-      {"channel list", channelList,
-       [](const std::string& c) { return talvor::sortChannelList(c).text; }},
+      {"channel file (STORE MEM)",
+       channelFile,
+       [](const std::string& c) { return talvor::sortChannelFile(c).text; },
+       {2000, 20000},
+       3},
+      {"frequency list",
+       freqList,
+       [](const std::string& c) { return talvor::sortFreqList(c, true, "K").text; },
+       {2000, 20000},
+       3},
+      {"channel list",
+       channelList,
+       [](const std::string& c) { return talvor::sortChannelList(c).text; },
+       {2000, 20000, 200000, 2000000},
+       2},
   };
 
   bool met = true;
@@ -160,7 +174,7 @@ int main() {
               "memory x", "growth x");
   for (const Case& c : cases) {
     double small = 0;
-    for (int lines : {2000, 20000}) {
+    for (int lines : c.sizes) {
       const std::string file = c.make(lines);
       const Measure mine = ours(path, file, c.sort);
       if (!talvor::replaceFile(path, file)) return 1;
@@ -171,12 +185,13 @@ int main() {
       if (lines == 20000) std::snprintf(growth, sizeof growth, "%.1f", mine.seconds / small);
       std::printf("%-26s %7d %10.4f %10.4f %8.2f %10.2f %12s\n", c.name, lines, mine.seconds,
                   gnu.seconds, ratio, mine.memoryRatio, growth);
-      if (lines == 20000 && (ratio > 3 || mine.memoryRatio > 3 || mine.seconds > 1)) met = false;
+      if (lines == 20000 && mine.seconds > 1) met = false;
+      if (lines >= 20000 && (ratio > c.timeTarget || mine.memoryRatio > 3)) met = false;
     }
   }
   std::printf(
-      "targets (20,000 lines: under 1 s, within 3x GNU sort's time, 3x the file in "
-      "memory): %s\n",
+      "targets (20,000 lines: under 1 s; from 20,000 lines on: within 3x GNU sort's time, 2x "
+      "for the channel list, and 3x the file in memory): %s\n",
       met ? "met" : "MISSED");
   talvor::removeFile(path);
   talvor::removeFile(path + ".gnu");

@@ -5,6 +5,7 @@
 #include "channels/memory_commands.h"
 #include "channels/read_memories.h"
 #include "screen/line_editor.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
 
@@ -26,6 +27,9 @@ void backupCommand(Program& program) {
   program.console.blankRow(22);
   refreshDisplay(program);
   showWritten(program, read);
+  if (program.options.radioSaysR8B)
+    showStandingMessage(program, 21, 12,
+                        "RADIO IS AN R8B- SET R8B IN TALVOR.CFG TO READ CHANNELS 440-999");
 }
 
 void readMemoryCommand(Program& program) {

@@ -184,35 +184,58 @@ bool frequencyField(std::string_view field, std::string& frequencyText) {
   return fits && mhz >= 0 && mhz < 100;
 }
 
+// Files written the usual CSV way put a blank after each comma: a field's blanks before it
+// are no part of it.
+std::string_view withoutBlanksBefore(std::string_view field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  return field.substr(first == std::string_view::npos ? field.size() : first);
+}
+
 std::string_view nameField(std::string_view field) {
+  const std::string_view name = withoutBlanksBefore(field);
+  // A quoted name after blanks is the text between its quotes.
+  if (name.size() != field.size() && !name.empty() && name.front() == '"') {
+    const std::size_t closing = name.rfind('"');
+    return closing == 0 ? name.substr(1) : name.substr(1, closing - 1);
+  }
+  // Otherwise as a line without blanks after its commas has always been read: one quote at
+  // each end removed, blanks kept.
   if (!field.empty() && field.front() == '"') field.remove_prefix(1);
   if (!field.empty() && field.back() == '"') field.remove_suffix(1);
   return field;
 }
 
-// PARSER2, or with `wholeRecord` false only the channel, units and frequency set.
-int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeRecord) {
+// PARSER2, or with `wholeRecord` false only the channel, units and frequency set; with
+// `knownFrequency` the frequency field is taken to read as that text.
+int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeRecord,
+                    const std::string_view* knownFrequency = nullptr) {
   record.channelText.clear();
   record.nameText.clear();
   std::array<std::size_t, kChannelLineFields> commas;
   if (!findCommas(line, commas)) return 0;
-  auto field = [&](std::size_t k) {  // counted from 1; field 13 runs to the end of the line
+  auto rawField = [&](std::size_t k) {  // counted from 1; field 13 runs to the end of the line
     const std::size_t begin = k == 1 ? 0 : commas[k - 2] + 1;
     const std::size_t end = k == 13 ? line.size() : commas[k - 1];
     return line.substr(begin, end - begin);
   };
+  auto field = [&](std::size_t k) { return withoutBlanksBefore(rawField(k)); };
   // Fields 1 to 10 are read upper-cased.
   const UpperCased upper(line.substr(0, commas[9]));
 
   // Only the channel and the frequency can refuse the line; the record changes only once
   // both are read.
   std::string channel;
-  if (!channelField(upper.of(field(1)), channel)) return 0;
+  if (!channelField(upper.of(rawField(1)), channel)) return 0;
   std::string frequency;
-  if (!frequencyField(field(12), frequency)) return 0;
+  if (knownFrequency)
+    frequency.assign(*knownFrequency);
+  else if (!frequencyField(field(12), frequency))
+    return 0;
 
   setField(record.channelText, channel);
-  assignByContainment(record.units, upper.of(field(2)), {"M", "K"});
+  // The units stay as written, blanks and all: the load passes over a line without them, and
+  // the sorts' rewrites have always grown them.
+  assignByContainment(record.units, upper.of(rawField(2)), {"M", "K"});
   setField(record.frequencyText, frequency);
   if (!wholeRecord) return kChannelLineFields;
   assignByContainment(record.syncState, upper.of(field(3)), {"ON", "OFF"});
@@ -224,7 +247,7 @@ int readChannelLine(std::string_view line, ChannelRecord& record, bool wholeReco
   assignByContainment(record.antenna, upper.of(field(9)), {"1", "VHF", "2"});
   assignByContainment(record.mode, upper.of(field(10)), {"LSB", "USB", "RTTY", "CW", "FM", "AM"});
   assignByContainment(record.bandwidth, field(11), {"0.5", "1.8", "2.3", "4.0", "6.0"});
-  setField(record.nameText, nameField(field(13)));
+  setField(record.nameText, nameField(rawField(13)));
   return kChannelLineFields;
 }
 
@@ -236,6 +259,11 @@ int PARSER2(std::string_view line, ChannelRecord& record) {
 
 int readChannelLineKeys(std::string_view line, ChannelRecord& record) {
   return readChannelLine(line, record, false);
+}
+
+int readChannelLineAgain(std::string_view line, ChannelRecord& record,
+                         std::string_view frequencyText) {
+  return readChannelLine(line, record, true, &frequencyText);
 }
 
 bool isChannelLine(int count, const ChannelRecord& record) {

@@ -20,6 +20,11 @@ int PARSER2(std::string_view line, ChannelRecord& record);
 // channel, the units and the frequency (the name is cleared, the rest left as it was).
 int readChannelLineKeys(std::string_view line, ChannelRecord& record);
 
+// PARSER2 for a line readChannelLineKeys has taken, given the frequency text it read: the
+// same count and record, without reading the frequency a second time.
+int readChannelLineAgain(std::string_view line, ChannelRecord& record,
+                         std::string_view frequencyText);
+
 // True when the line is a channel line: PARSER2 takes it and it is no header.
 bool isChannelLine(int count, const ChannelRecord& record);
 

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "screen/line_editor.h"
 #include "screen/progress_line.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
 #include "text/numbers.h"
@@ -23,30 +24,43 @@ constexpr std::size_t kNameLength = 7;
 constexpr int kFirstWorkingColumn = 12;
 constexpr int kLastWorkingColumn = 17;
 
-void sendByte(SerialLink& link, char byte, double gap) {
+// False once the block store has been broken by a device that went: nothing more of it goes.
+bool sendByte(SerialLink& link, char byte, double gap) {
   link.sendRaw(std::string(1, byte));
   link.SSLEEP(gap);
+  return !link.blockStoreBroken();
 }
 
 // The channel's setting bytes and name; "BS" and its first channel first when not yet sent.
-void storeChannel(Program& program, const ChannelRecord& channel, bool& storeStarted, double gap) {
+// False when the block store broke on the way.
+bool storeChannel(Program& program, const ChannelRecord& channel, bool& storeStarted, double gap) {
   SerialLink& link = program.link;
   if (!storeStarted) {
     storeStarted = true;
+    link.openBlockStore();
     link.sendCommand("BS" + channel.channelText);
     link.SSLEEP(kQuerySettle);
+    if (link.blockStoreBroken()) return false;
   }
-  for (int byte : R8CNVERT(channel).bytes) sendByte(link, static_cast<char>(byte), gap);
+  for (int byte : R8CNVERT(channel).bytes)
+    if (!sendByte(link, static_cast<char>(byte), gap)) return false;
   const std::string name = upperCased(withoutControlBytes(channel.nameText).substr(0, kNameLength));
   // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
   // shift every later channel of the store.
-  for (char c : name) sendByte(link, c == kPassedOver ? ' ' : c, gap);
-  if (name.size() < kNameLength) sendByte(link, kPassedOver, gap);
+  for (char c : name)
+    if (!sendByte(link, c == kPassedOver ? ' ' : c, gap)) return false;
+  if (name.size() < kNameLength) return sendByte(link, kPassedOver, gap);
+  return true;
 }
 
+// A broken block store is ended by the link itself, as soon as the device is back.
 void endStore(Program& program) {
-  program.link.sendCommand("}");
-  program.link.SSLEEP(kQuerySettle);
+  SerialLink& link = program.link;
+  if (!link.blockStoreBroken()) {
+    link.sendCommand("}");
+    link.SSLEEP(kQuerySettle);
+  }
+  link.closeBlockStore();
 }
 
 // The "WORKING" column `passes` passes after `column`: 12 to 17, then 12 again.
@@ -71,9 +85,18 @@ void storeSingleChannel(Program& program, bool& storeStarted) {
   endStore(program);
 }
 
-void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
-                  bool& storeStarted) {
+// Where a broken block store stopped: the memory its bytes had reached, and the first channel
+// of the file not stored whole.
+struct StoreBreak {
+  bool broken = false;
+  int atChannel = 0;
+  int fromChannel = 0;
+};
+
+StoreBreak loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
+                        bool& storeStarted) {
   storeStarted = false;
+  StoreBreak result;
   int previous = 0;
   TimedProgress progress(program);
   std::size_t done = 0;
@@ -89,23 +112,36 @@ void loadChannels(Program& program, const std::vector<ChannelRecord>& channels,
     setWorkingChannel(program, channel);
     const int number = roundToInt(textToNumber(channel.channelText));
     if (storeStarted) {
-      for (int passed = previous + 1; passed < number; ++passed)
-        sendByte(program.link, kPassedOver, kFileByteGap);
+      for (int passed = previous + 1; passed < number; ++passed) {
+        if (sendByte(program.link, kPassedOver, kFileByteGap)) continue;
+        result = {true, passed, number};
+        break;
+      }
     }
-    storeChannel(program, channel, storeStarted, kFileByteGap);
+    if (!result.broken && !storeChannel(program, channel, storeStarted, kFileByteGap))
+      result = {true, number, number};
+    if (result.broken) break;
     previous = number;
   }
   endStore(program);
+  return result;
 }
 
-void loadChannelFile(Program& program, bool& storeStarted) {
+// A StoreBreak that is not broken when nothing was stored or the store went whole.
+StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   Console& console = program.console;
   const std::string name = matchFileName(INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
   console.blankRow(21);
-  if (name.empty()) return;
+  if (name.empty()) return {};
   std::string contents;
-  if (FILEXIST(name) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
-  if (!readFile(name, contents)) return pauseOnMessage(program, "FILE CANNOT BE READ");
+  if (FILEXIST(name) == 0) {
+    pauseOnMessage(program, "FILE DOES NOT EXIST");
+    return {};
+  }
+  if (!readFile(name, contents)) {
+    pauseOnMessage(program, "FILE CANNOT BE READ");
+    return {};
+  }
 
   // Every sort starts its mark at the first column.
   const int start = kFirstWorkingColumn;
@@ -121,17 +157,19 @@ void loadChannelFile(Program& program, bool& storeStarted) {
   progress.reset();
   if (!sorted.anyChannelLine) {
     console.blankRow(21);
-    return pauseOnMessage(program, "NO CHANNEL LINES IN FILE");
+    pauseOnMessage(program, "NO CHANNEL LINES IN FILE");
+    return {};
   }
   // Each pass leaves the mark one column further on; it stands where the last pass left it.
   showWorking(program, columnAfter(start, sorted.passes - 1));
   // The sort drops lines (duplicates, lines it passes over): the operator's file as it was
   // is kept beside it first, and without that copy the file is not rewritten.
-  if (!replaceFile(name + ".BAK", contents) || !replaceFile(name, sorted.text))
+  if (!replaceCopy(name + ".BAK", contents, name) || !replaceFile(name, sorted.text))
     pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
-  loadChannels(program, sorted.channels, storeStarted);
+  const StoreBreak result = loadChannels(program, sorted.channels, storeStarted);
   console.printAt(21, 12, std::string(14, ' '));
+  return result;
 }
 
 }  // namespace
@@ -139,16 +177,22 @@ void loadChannelFile(Program& program, bool& storeStarted) {
 void BSMEM(Program& program, bool& storeStarted) {
   if (program.loop.channelFormFlag == 1) {
     storeSingleChannel(program, storeStarted);
-  } else {
-    loadChannelFile(program, storeStarted);
+    return;
   }
+  const StoreBreak result = loadChannelFile(program, storeStarted);
+  program.console.blankRow(22);
+  refreshDisplay(program);
+  // The operator starts again from there.
+  if (result.broken)
+    showStandingMessage(program, 22, 12,
+                        "RADIO LOST AT CHANNEL " + std::to_string(result.atChannel) +
+                            "- CHANNELS FROM " + std::to_string(result.fromChannel) +
+                            " NOT STORED");
 }
 
 void storeMemoryCommand(Program& program) {
   bool storeStarted = false;
   BSMEM(program, storeStarted);
-  program.console.blankRow(22);
-  refreshDisplay(program);
 }
 
 }  // namespace talvor

@@ -1,8 +1,8 @@
 #include "clock/schedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "channels/byte_form.h"
 #include "clock/schedule_file.h"
@@ -10,12 +10,14 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "radio/controls.h"
+#include "radio/frequency_hz.h"
 #include "radio/status_report.h"
 #include "record/recorder.h"
 #include "screen/clock_display.h"
 #include "screen/line_editor.h"
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/file_items.h"
@@ -166,8 +168,8 @@ void loadEntry(Program& program, ScheduleRun& run) {
 // What the entry's window is recorded as: its own frequency, name and settings.
 RecordingTake entryTake(const ScheduleRun& run) {
   const ChannelRecord& setting = run.entry.setting;
-  const double value = std::strtod(run.frequencyText.c_str(), nullptr);
-  return {setting.units == "K" ? value : value * 1000, setting.nameText, setting.mode,
+  const long long hertz = frequencyHzOfDigits(run.frequencyText, setting.units == "K");
+  return {static_cast<double>(std::max(hertz, 0LL)) / 1000, setting.nameText, setting.mode,
           setting.bandwidth};
 }
 
@@ -334,12 +336,12 @@ void endSchedule(Program& program) {
 
 }  // namespace
 
-void SCHEDULE(Program& program) {
+std::string SCHEDULE(Program& program) {
   // The link's notices go to the row of the schedule's own message about the receiver.
   const NoticePlace notices(program.display, 21, 12);
   RunGuard guard(program);
   ScheduleRun run;
-  INSCHED(program, run.fileName);
+  const bool noValidEntry = INSCHED(program, run.fileName);
   if (FILEXIST(kScheduleWorkFile) == 1) {
     Console& console = program.console;
     console.blankRow(20);
@@ -357,13 +359,16 @@ void SCHEDULE(Program& program) {
     }
   }
   endSchedule(program);
+  return noValidEntry ? run.fileName : "";
 }
 
 void scheduleCommand(Program& program) {
   program.console.CLR22END();
-  SCHEDULE(program);
+  const std::string withoutEntry = SCHEDULE(program);
   redrawStatusScreen(program);
   program.loop.helpRedraw = true;
+  if (!withoutEntry.empty())
+    showStandingMessage(program, 21, 12, "NO VALID ENTRY IN " + withoutEntry);
 }
 
 }  // namespace talvor

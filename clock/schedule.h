@@ -2,6 +2,8 @@
 // power switched at each entry's start and end, round the list every day, until E.
 #pragma once
 
+#include <string>
+
 #include "state/program.h"
 
 namespace talvor {
@@ -10,8 +12,9 @@ namespace talvor {
 void scheduleCommand(Program& program);
 
 // Builds the work file from the schedule file the operator names and runs the schedule on it
-// until E; the work file is removed however the run ends.
-void SCHEDULE(Program& program);
+// until E; the work file is removed however the run ends. The name typed when that file holds
+// no valid entry, else "".
+std::string SCHEDULE(Program& program);
 
 // Shown on row 21 while the receiver does not answer during the schedule.
 inline constexpr const char* kScheduleNoResponse = "NO RESPONSE FROM RADIO";

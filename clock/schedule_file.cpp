@@ -20,34 +20,35 @@ void pauseOnMessage(Program& program, const std::string& message) {
 std::string scheduleWorkBytes(const std::string& sourceText) {
   std::string bytes;
   ScheduleRecord record;
-  std::size_t start = 0;
-  while (start < sourceText.size()) {
-    std::size_t end = sourceText.find('\n', start);
-    if (end == std::string::npos) end = sourceText.size();
-    std::string_view line(sourceText.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  forEachLine(sourceText, [&](std::string_view line, std::size_t) {
     if (PARSER3(line, record) == kScheduleLineCommas) bytes += workRecordBytes(record);
-    start = end + 1;
-  }
+  });
   return bytes;
 }
 
-void INSCHED(Program& program, std::string& fileName) {
+bool INSCHED(Program& program, std::string& fileName) {
   removeFile(kScheduleWorkFile);
   fileName = INNER(program, "NAME OF SCHEDULE FILE>", 21, 12);
   program.console.blankRow(21);
-  if (fileName.empty()) return;
+  if (fileName.empty()) return false;
 
   const std::string path = matchFileName(fileName);
-  if (FILEXIST(path) == 0) return pauseOnMessage(program, "FILE DOES NOT EXIST");
+  if (FILEXIST(path) == 0) {
+    pauseOnMessage(program, "FILE DOES NOT EXIST");
+    return false;
+  }
   std::string source;
-  if (!readFile(path, source)) return pauseOnMessage(program, "FILE CANNOT BE READ");
+  if (!readFile(path, source)) {
+    pauseOnMessage(program, "FILE CANNOT BE READ");
+    return false;
+  }
   const std::string bytes = scheduleWorkBytes(source);
   source.clear();
   source.shrink_to_fit();
-  if (bytes.empty()) return;
+  if (bytes.empty()) return true;
   if (!replaceFile(kScheduleWorkFile, bytes))
     pauseOnMessage(program, "WORK FILE CANNOT BE WRITTEN");
+  return false;
 }
 
 void GETREC(const std::string& model, int entry, ScheduleRecord& record) {

@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/tick_wait.h"
@@ -13,7 +14,10 @@ namespace {
 // More than anyone types ahead; a stuck key must not grow the queue for ever.
 constexpr std::size_t kKeptKeysLimit = 256;
 constexpr int kCursorColour = 7;
-constexpr double kKeyPoll = 0.02;
+// A key ends the wait for it at once: between empty polls the line waits until its idle work
+// is due, at most this long, and never less than the shortest wait.
+constexpr double kKeyPoll = 1.0;
+constexpr double kShortestPoll = 0.001;
 
 }  // namespace
 
@@ -133,8 +137,10 @@ std::string Console::editLine(const std::string& prompt) {
   for (;;) {
     std::string key = pollKey();
     if (key.empty()) {
-      if (idleWork_) idleWork_();
-      clock().wait(kKeyPoll);
+      const double due = idleWork_ ? idleWork_() : kKeyPoll;
+      // Keys that came while the idle work talked to the receiver wake no wait.
+      if (machine_.keyboard.keyWaiting()) continue;
+      clock().wait(std::clamp(due, kShortestPoll, kKeyPoll));
       continue;
     }
     if (key.size() != 1) continue;  // extended keys do not edit a prompt line

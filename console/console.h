@@ -49,8 +49,8 @@ class Console {
   // aside before the pause do not cut it short.
   void pauseOrKey(int seconds);
   // Work done between keys while promptLine and promptRawLine wait for a line (the owner's:
-  // the console knows nothing of it).
-  void setIdleWork(std::function<void()> work) { idleWork_ = std::move(work); }
+  // the console knows nothing of it); it gives the seconds until it is due again.
+  void setIdleWork(std::function<double()> work) { idleWork_ = std::move(work); }
 
   void drawLine(double x1, double y1, double x2, double y2, int colour);
   void drawBox(double x1, double y1, double x2, double y2, int colour);
@@ -76,7 +76,7 @@ class Console {
   int column_ = 1;
   bool cursorHidden_ = false;
   std::deque<std::string> keptKeys_;
-  std::function<void()> idleWork_;
+  std::function<double()> idleWork_;
 };
 
 }  // namespace talvor

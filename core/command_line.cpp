@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/text_helpers.h"
+
 #ifndef TALVOR_VERSION
 #define TALVOR_VERSION "unknown"
 #endif
@@ -82,7 +84,7 @@ CommandLineOutcome finishCommandLine(const ProgramUsage& usage, const std::vecto
                                      bool ok, const std::string& error, bool help, bool version,
                                      std::ostream& out, std::ostream& err) {
   if (!ok) {
-    err << usage.name << ": " << error << "\n" << usageLine(usage) << optionsText(rows);
+    err << usage.name << ": " << shownText(error) << "\n" << usageLine(usage) << optionsText(rows);
     return CommandLineOutcome::ExitUsage;
   }
   if (help) {

@@ -6,6 +6,7 @@
 #include "screen/command_history.h"
 #include "screen/help_pages.h"
 #include "screen/line_editor.h"
+#include "screen/standing_message.h"
 
 namespace talvor {
 
@@ -39,6 +40,7 @@ void commandLoop(Program& program) {
     program.display.following = false;
     setNetworkPrompt(program, false);
     loop.pagingEnabled = false;
+    forgetStandingMessage(program);
     program.console.blankRow(21);
     program.console.blankRow(22);
     if (dispatchCommand(program) == AfterCommand::EndProgram) {

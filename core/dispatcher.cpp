@@ -13,11 +13,17 @@
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "spectrum/spectrum.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace talvor {
 
 namespace {
+
+// The receiver's range, and how long the prompt shows that a frequency lies outside it.
+constexpr float kLowestMhz = 0.1f;
+constexpr float kHighestMhz = 30;
+constexpr double kOutOfRangeShown = 2;
 
 bool beginsWith(std::string_view command, std::initializer_list<std::string_view> starts) {
   for (std::string_view start : starts)
@@ -104,6 +110,19 @@ void relayBreakOn(Program& program) {
 void reportStatus(Program& program) {
   program.console.blankRow(22);
   refreshDisplay(program);
+}
+
+// The receiver drops a frequency it cannot take without a word: the command has gone out,
+// and the operator is told while the prompt waits for the next one.
+void noteFrequencyOutOfRange(Program& program) {
+  const std::string& code = program.loop.radioCode;
+  if (code.size() < 2 || code[0] != 'F' || code == "FR") return;
+  const float value = textToNumber(code.substr(1));
+  const float mhz = program.radio.units == "M" ? value : value / 1000;
+  if (mhz >= kLowestMhz - 1e-6f && mhz <= kHighestMhz + 1e-6f) return;
+  program.console.printAt(22, 12, "FREQUENCY OUT OF RANGE (0.1 - 30 MHZ)");
+  program.display.promptNoticeRow = 22;
+  program.display.promptNoticeUntil = program.machine.clock.elapsed() + kOutOfRangeShown;
 }
 
 void unrecognized(Program& program) {
@@ -200,6 +219,7 @@ AfterCommand dispatchCommand(Program& program) {
     if (loop.radioCode == "TO") tapeRelayOn(program, takeFromReport(program));
     sendTranslatedCode(program);
     if (loop.radioCode == "TO") showRecordingTrouble(program);
+    noteFrequencyOutOfRange(program);
     return AfterCommand::NextPass;
   }
   return dispatchOwnCommand(program);

@@ -1,7 +1,9 @@
 #include "core/recording_start.h"
 
+#include "core/folder_option.h"
 #include "platform/files.h"
 #include "platform/folder_room.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -20,34 +22,34 @@ bool prepareRecording(const std::string& program, const RecordingOptions& option
   if (options.directory.empty()) return true;
   const std::optional<SoundFormat> format = soundFormatNamed(options.format);
   if (!format) {
-    err << program << ": --record-format takes flac, wav or opus, not " << options.format << "\n";
+    err << program << ": --record-format takes flac, wav or opus, not " << shownText(options.format)
+        << "\n";
     return false;
   }
   const int rate = rateOf(options.rate);
   if (!soundRateSupported(*format, rate)) {
-    err << program << ": " << options.format << " cannot be recorded at " << options.rate
+    err << program << ": " << options.format << " cannot be recorded at " << shownText(options.rate)
         << " samples a second"
         << (*format == SoundFormat::Opus ? " (8000, 12000, 16000, 24000 or 48000)"
                                          : " (8000 to 192000)")
         << "\n";
     return false;
   }
-  bool made = false;
   std::string error;
-  if (!makeMissingFolder(options.directory, made, error)) {
-    err << program << ": cannot make the folder " << options.directory << ": " << error << "\n";
+  if (!prepareFolder(program, "--record", options.directory, err, error)) {
+    err << error << "\n";
     return false;
   }
-  if (made) err << program << ": made the folder " << options.directory << "\n";
+  const std::string shown = shownText(options.directory);
   if (!directoryWritable(options.directory, error)) {
-    err << program << ": cannot write recordings in " << options.directory << ": " << error << "\n";
+    err << program << ": cannot write recordings in " << shown << ": " << error << "\n";
     return false;
   }
   const long long room = freeBytes(options.directory);
   const double hour = soundBytesPerSecond(*format, rate) * 3600;
   if (room >= 0 && room < hour) {
-    err << program << ": " << options.directory << " has room for less than an hour of "
-        << options.format << " recording (" << room / 1000000 << " MB free)\n";
+    err << program << ": " << shown << " has room for less than an hour of " << options.format
+        << " recording (" << room / 1000000 << " MB free)\n";
   }
   return true;
 }

@@ -36,24 +36,6 @@ void resolvePort(RuntimeOptions& options) {
   options.portDevice = "/dev/ttyS" + std::to_string(options.portNumber - 1);
 }
 
-// A configuration item as a message may show it: bytes that are not printable are written
-// <hh>, so that the file cannot send control sequences to the terminal.
-std::string shownItem(const std::string& item) {
-  std::string shown;
-  for (unsigned char c : item) {
-    if (c < 32 || c > 126) {
-      static const char kHex[] = "0123456789abcdef";
-      shown += '<';
-      shown += kHex[c >> 4];
-      shown += kHex[c & 15];
-      shown += '>';
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  return shown;
-}
-
 // Columns 12 to 80: a message row takes no more, or it would run onto the next row.
 constexpr std::size_t kLineRoom = 69;
 
@@ -66,7 +48,7 @@ std::string deviceLine(const RuntimeOptions& options) {
 // What stands in the way of a port that cannot be opened, in terms the user can act on.
 std::string portFault(const RuntimeOptions& options, const std::string& error) {
   const std::string port = isDevicePath(options.portName)
-                               ? shownItem(options.portDevice)
+                               ? shownText(options.portDevice)
                                : options.portName + " (" + options.portDevice + ")";
   std::string message = "talvor: cannot open serial port " + port + ": " + error;
   if (fileSize(options.portDevice) < 0) {
@@ -125,7 +107,7 @@ void startUp(Program& program, const TalvorCommandLine& line) {
   // the program with its reason on the terminal rather than behind a window.
   const RuntimeOptions& options = program.options;
   if (!isDevicePath(options.portName) && (options.portNumber < 1 || options.portNumber > 4)) {
-    throw FatalError{"talvor: serial port " + shownItem(options.portName) +
+    throw FatalError{"talvor: serial port " + shownText(options.portName) +
                      " is not one of COM1 to COM4 (set the first item of TALVOR.CFG, or give "
                      "--port PATH)"};
   }

@@ -6,6 +6,7 @@
 
 #include "core/command_line.h"
 #include "core/desktop_start.h"
+#include "core/folder_option.h"
 #include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/talvor.h"
@@ -17,6 +18,7 @@
 #include "platform/terminal/terminal_machine.h"
 #include "platform/working_directory.h"
 #include "state/program.h"
+#include "text/text_helpers.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
     if (!line.trace.empty()) {
       trace = std::make_unique<talvor::SerialTrace>(machine.serial, machine.clock, line.trace);
       if (!trace->isOpen()) {
-        reportFailure(line, "talvor: cannot write the trace " + line.trace);
+        reportFailure(line, "talvor: cannot write the trace " + talvor::shownText(line.trace) +
+                                ": " + trace->openError());
         return 1;
       }
     }
@@ -115,14 +118,28 @@ int main(int argc, char** argv) {
     reportFailure(line, "talvor: cannot prepare the folder of TALVOR's files: " + error);
     return 1;
   }
-  if (!line.directory.empty() && !talvor::changeDirectory(line.directory, error)) {
-    reportFailure(line, "talvor: cannot use the folder " + line.directory + ": " + error);
-    return 1;
+  if (!line.directory.empty()) {
+    if (!talvor::prepareFolder("talvor", "--dir", line.directory, std::cerr, error)) {
+      reportFailure(line, error);
+      return 1;
+    }
+    if (!talvor::changeDirectory(line.directory, error)) {
+      reportFailure(line, "talvor: cannot use the folder " + talvor::shownText(line.directory) +
+                              ": " + error);
+      return 1;
+    }
   }
   // Where the record will be written: after --dir, as every data file.
-  if (!line.sweeps.empty() && !talvor::directoryWritable(line.sweeps, error)) {
-    reportFailure(line, "talvor: cannot write the sweep record in " + line.sweeps + ": " + error);
-    return 1;
+  if (!line.sweeps.empty()) {
+    if (!talvor::prepareFolder("talvor", "--sweeps", line.sweeps, std::cerr, error)) {
+      reportFailure(line, error);
+      return 1;
+    }
+    if (!talvor::directoryWritable(line.sweeps, error)) {
+      reportFailure(line, "talvor: cannot write the sweep record in " +
+                              talvor::shownText(line.sweeps) + ": " + error);
+      return 1;
+    }
   }
   if (!talvor::prepareRecording("talvor", line.recording, std::cerr)) return 1;
   if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);

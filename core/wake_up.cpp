@@ -31,6 +31,10 @@ void wakeReceiver(Program& program) {
 
   redrawStatusScreen(program);
 
+  // The model stays as configured (only an R8A set as an R8B is corrected); a backup says
+  // what it cannot cover.
+  if (program.loop.replyText.find("R8B") != std::string::npos && program.options.model == "R8A")
+    program.options.radioSaysR8B = true;
   if (program.loop.replyText.find("R8A") != std::string::npos && program.options.model == "R8B") {
     program.options.model = "R8A";
     program.console.printAt(21, 12, "NOTE: MODE HAS BEEN RESET FROM R8B TO R8A TO MATCH RADIO");

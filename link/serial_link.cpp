@@ -20,6 +20,8 @@ constexpr double kTimeEpsilon = 1e-9;
 constexpr double kMovingPoll = 0.001;
 constexpr double kStillAfter = 0.02;
 constexpr double kStillPoll = 0.05;
+// A block store's record is seven setting bytes and a name that a byte 127 may end.
+constexpr std::size_t kRecordFinish = 7;
 }  // namespace
 
 SerialLink::SerialLink(Machine& machine) : machine_(machine) {}
@@ -46,11 +48,16 @@ void SerialLink::tell(LinkNotice notice) {
 }
 
 bool SerialLink::lineUp() {
+  if (machine_.serial.traceStopped()) tell(LinkNotice::traceStopped);
   if (!open_ || lost_) return false;
   if (!machine_.serial.hungUp()) return true;
   // Closed at once: the name may come back as a new device, which only a new open reaches.
   machine_.serial.close();
   lost_ = true;
+  if (blockStoreOpen_) {
+    blockStoreBroken_ = true;
+    endLineOwed_ = true;
+  }
   nextAttempt_ = machine_.clock.elapsed() + kReconnectInterval;
   tell(LinkNotice::disconnected);
   return false;
@@ -59,12 +66,31 @@ bool SerialLink::lineUp() {
 void SerialLink::keepTrying() {
   if (lineUp() || !open_ || telling_) return;
   const double now = machine_.clock.elapsed();
-  if (now < nextAttempt_) return;
+  // An attempt within a nanosecond of now is due: the waits below that cannot be waited.
+  if (now + kTimeEpsilon < nextAttempt_) return;
   nextAttempt_ = now + kReconnectInterval;
   std::string error;
   if (!machine_.serial.open(device_, error)) return;
   lost_ = false;
+  if (endLineOwed_) {
+    endLineOwed_ = false;
+    // The receiver may be in the middle of a record, where "}" would be one more of its
+    // bytes: seven bytes 127 finish any record it has begun (the rest pass channels over),
+    // so the end line ends the store.
+    transmit(std::string(kRecordFinish, '\x7f') + "}\r");
+    SSLEEP(kQuerySettle);
+  }
   tell(LinkNotice::reconnected);
+}
+
+void SerialLink::openBlockStore() {
+  blockStoreOpen_ = true;
+  blockStoreBroken_ = false;
+}
+
+void SerialLink::closeBlockStore() {
+  blockStoreOpen_ = false;
+  blockStoreBroken_ = false;
 }
 
 bool SerialLink::drained() {

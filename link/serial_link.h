@@ -27,6 +27,8 @@ enum class LinkNotice {
   disconnected,
   // The device opened again; the receiver behind it has not been woken yet.
   reconnected,
+  // The trace of the line could not be written any more; the line goes on without it.
+  traceStopped,
 };
 
 class SerialLink {
@@ -49,6 +51,16 @@ class SerialLink {
   void keepTrying();
   // The elapsed time of the next attempt to open the device again (only while disconnected).
   double nextAttemptAt() const { return nextAttempt_; }
+
+  // A block store is open from its start line to its end line. A device that goes meanwhile
+  // breaks it: the receiver has lost bytes, so whatever followed would land in the wrong
+  // memories. The link then owes the receiver the end line, and sends it as soon as the device
+  // is back, before anything else (the wake-up's commands would otherwise be stored).
+  void openBlockStore();
+  // True once the open block store has been broken: its sender stops there.
+  bool blockStoreBroken() const { return blockStoreBroken_; }
+  // The block store's sender is done with it (an owed end line stays owed).
+  void closeBlockStore();
 
   // The text and a carriage return; false when it was dropped (see LinkNotice).
   bool sendCommand(const std::string& text);
@@ -106,6 +118,9 @@ class SerialLink {
   double holdLimit_ = kCtsHoldLimit;
   bool powerOffSent_ = false;
   double powerOnSentAt_ = -1;
+  bool blockStoreOpen_ = false;
+  bool blockStoreBroken_ = false;
+  bool endLineOwed_ = false;
 };
 
 }  // namespace talvor

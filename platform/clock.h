@@ -11,6 +11,8 @@ namespace talvor {
 // or the scripted runner reached the end of its script.
 struct StopRequest {
   bool windowClosed = false;
+  // A stop signal (SIGTERM, SIGHUP, SIGINT) rather than the window.
+  bool signalled = false;
 };
 
 class Clock {

@@ -11,6 +11,8 @@ class EventPump {
   // How many keys have arrived since the start; a wait ends when it grows.
   virtual unsigned long keysArrived() = 0;
   virtual bool quitRequested() = 0;
+  // True when the quit asked for comes from a stop signal rather than the window.
+  virtual bool quitBySignal() { return false; }
   // Shows the framebuffer when it has changed since the last time.
   virtual void presentIfChanged() = 0;
   // A descriptor that becomes readable when events arrive, or -1: the wait then wakes every

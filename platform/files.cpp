@@ -84,29 +84,59 @@ std::string resolvedTarget(const std::string& path) {
 }
 }  // namespace
 
-bool replaceFile(const std::string& path, const std::string& contents) {
-  const std::string target = resolvedTarget(path);
-  // An existing file keeps its permission bits; one that may not be written is refused, as
-  // a folder that may not be written is (the rename would replace it all the same).
-  mode_t mode = 0644;
-  bool existed = false;
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
-    if ((st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
-    mode = st.st_mode & 07777;
-    existed = true;
-  }
+namespace {
+// Writes the temporary file and renames it over `target`; with `mode` the new file gets those
+// permission bits, otherwise the usual ones of a new file.
+bool writeAndRename(const std::string& target, const std::string& contents, const mode_t* mode) {
   std::string temporary = target + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // One left by a run killed before its rename is removed, whatever its permission bits: an
+  // existing file opened for writing would keep them, and a read-only one could not be.
+  ::unlink(temporary.c_str());
+  // Created closed to others when it is to get bits of its own: the contents may be private.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0644);
   if (fd < 0) return false;
-  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents) && ::fsync(fd) == 0;
+  bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, contents) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || !renameOver(temporary, target)) {
     ::unlink(temporary.c_str());
     return false;
   }
   return true;
+}
+
+// False for a file that is there and may not be replaced (not a regular file, or not
+// writable); `existing` then holds its permission bits.
+bool mayReplace(const std::string& target, bool& exists, mode_t& existing) {
+  struct stat st {};
+  exists = ::stat(target.c_str(), &st) == 0;
+  if (!exists) return true;
+  if (!S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+  existing = st.st_mode & 07777;
+  return true;
+}
+}  // namespace
+
+bool replaceFile(const std::string& path, const std::string& contents) {
+  const std::string target = resolvedTarget(path);
+  // An existing file keeps its permission bits; one that may not be written is refused, as
+  // a folder that may not be written is (the rename would replace it all the same).
+  bool exists = false;
+  mode_t mode = 0;
+  if (!mayReplace(target, exists, mode)) return false;
+  return writeAndRename(target, contents, exists ? &mode : nullptr);
+}
+
+bool replaceCopy(const std::string& path, const std::string& contents,
+                 const std::string& original) {
+  const std::string target = resolvedTarget(path);
+  bool exists = false;
+  mode_t mode = 0;
+  if (!mayReplace(target, exists, mode)) return false;
+  struct stat st {};
+  if (::stat(original.c_str(), &st) != 0) return false;
+  mode = st.st_mode & 07777;
+  return writeAndRename(target, contents, &mode);
 }
 
 namespace {
@@ -130,16 +160,59 @@ bool renameOver(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool appendToFile(const std::string& path, const std::string& text) {
+bool appendToFile(const std::string& path, const std::string& text, bool& diskFull) {
+  diskFull = false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    diskFull = errno == ENOSPC || errno == EDQUOT;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return false;
+  }
   // The appended lines are on the disk before the caller counts them as kept.
   bool ok = writeAll(fd, text) && ::fdatasync(fd) == 0;
+  if (!ok) {
+    diskFull = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+    // A torn last line would have every later append follow it.
+    if (::ftruncate(fd, st.st_size) == 0) ::fdatasync(fd);
+  }
   return (::close(fd) == 0) && ok;
 }
 
 bool removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool makeFolders(const std::string& path, bool& made, std::string& error) {
+  made = false;
+  if (path.empty()) {
+    error = "no folder named";
+    return false;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    error = "not a folder";
+    return false;
+  }
+  // Each folder of the path from the top, as mkdir -p makes them.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+      error = std::strerror(errno);
+      return false;
+    }
+    if (end == std::string::npos) break;
+  }
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    error = "not a folder";
+    return false;
+  }
+  made = true;
+  return true;
 }
 
 bool directoryWritable(const std::string& directory, std::string& error) {

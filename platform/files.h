@@ -19,16 +19,25 @@ bool readFile(const std::string& path, std::string& contents,
 // refused (false).
 bool replaceFile(const std::string& path, const std::string& contents);
 
+// As replaceFile, for a copy of `original`: the copy gets the original's permission bits.
+bool replaceCopy(const std::string& path, const std::string& contents, const std::string& original);
+
 // Moves a finished temporary file over the target in one step (never delete, then rename).
 bool renameOver(const std::string& from, const std::string& to);
 
-bool appendToFile(const std::string& path, const std::string& text);
+// Appends `text` whole or not at all: a write that fails part way cuts the file back to the
+// length it had. `diskFull` tells a lack of room (or a file size limit) from other failures.
+bool appendToFile(const std::string& path, const std::string& text, bool& diskFull);
 
 // The file that `name` stands for when letter case is ignored, in every folder of its path:
 // typed names arrive upper-cased, while Linux file names keep their case. `name` itself when
 // that file exists, or when some part of it matches no entry (or more than one).
 std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
+
+// Makes the folder `path` and every missing folder above it. True when it is a folder now;
+// `made` tells whether it had to be made. Otherwise false with the reason.
+bool makeFolders(const std::string& path, bool& made, std::string& error);
 
 // True when files can be created in the folder `directory`; otherwise false with the reason.
 bool directoryWritable(const std::string& directory, std::string& error);

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +37,27 @@ std::string reasonFor(int error, const std::string& device = "") {
 bool deviceGone(int error) {
   return error == EIO || error == ENXIO || error == ENODEV || error == EPIPE;
 }
+
+bool sameDevice(const struct stat& device, int fd) {
+  struct stat other {};
+  return ::fstat(fd, &other) == 0 && S_ISCHR(other.st_mode) && other.st_rdev == device.st_rdev;
+}
+
+// The terminal the program runs in (its controlling terminal, or the one its standard streams
+// are on): set up as a serial line, it would take the program's own screen and keys.
+bool isOwnTerminal(int fd) {
+  struct stat device {};
+  if (::fstat(fd, &device) != 0 || !S_ISCHR(device.st_mode)) return false;
+  // /dev/tty itself, whichever terminal it stands for.
+  if (major(device.st_rdev) == 5 && minor(device.st_rdev) == 0) return true;
+  for (int standard = 0; standard <= 2; ++standard)
+    if (::isatty(standard) && sameDevice(device, standard)) return true;
+  const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (tty < 0) return false;
+  const bool same = sameDevice(device, tty);
+  ::close(tty);
+  return same;
+}
 }  // namespace
 
 PosixSerialPort::~PosixSerialPort() {
@@ -63,6 +86,11 @@ bool PosixSerialPort::open(const std::string& device, std::string& error) {
   int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = reasonFor(errno, device);
+    return false;
+  }
+  if (isOwnTerminal(fd)) {
+    error = "it is the terminal this program runs in, not the receiver's serial port";
+    ::close(fd);
     return false;
   }
   // Two programs must not share the receiver: TIOCEXCL (set once the port is ready) keeps

@@ -1,5 +1,6 @@
 #include "platform/posix_shell.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/stop_signals.h"
 
 extern char** environ;
 
@@ -29,6 +32,7 @@ bool PosixShell::startInteractive(const std::string& banner) {
   pid_t pid = 0;
   if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   pid_ = pid;
+  setShellHasKeyboardInterrupts(true);
   return true;
 }
 
@@ -38,6 +42,7 @@ bool PosixShell::finished() {
   pid_t done = ::waitpid(pid_, &status, WNOHANG);
   if (done == 0 || (done < 0 && errno == EINTR)) return false;
   pid_ = -1;
+  setShellHasKeyboardInterrupts(false);
   return true;
 }
 
@@ -47,6 +52,11 @@ void PosixShell::waitUntilFinished() {
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
+  setShellHasKeyboardInterrupts(false);
+}
+
+void PosixShell::hangUp(bool forcibly) {
+  if (pid_ > 0) ::kill(pid_, forcibly ? SIGKILL : SIGHUP);
 }
 
 }  // namespace talvor

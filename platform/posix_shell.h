@@ -14,6 +14,7 @@ class PosixShell : public Shell {
   bool startInteractive(const std::string& banner) override;
   bool finished() override;
   void waitUntilFinished() override;
+  void hangUp(bool forcibly) override;
 
  private:
   pid_t pid_ = -1;

@@ -29,6 +29,10 @@ class SerialPort {
   // True once the open device has hung up or failed (an adapter pulled out, the other end of
   // a pseudo-terminal gone): nothing more will pass until it is opened again.
   virtual bool hungUp() { return false; }
+
+  // True once, when a trace kept of the line could not be written any more (a full disk):
+  // the line itself goes on.
+  virtual bool traceStopped() { return false; }
 };
 
 }  // namespace talvor

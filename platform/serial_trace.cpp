@@ -1,6 +1,12 @@
 #include "platform/serial_trace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 namespace talvor {
 
@@ -27,8 +33,36 @@ std::string traceText(const std::string& bytes) {
   return text;
 }
 
+namespace {
+
+bool isNullDevice(const struct stat& st) {
+  struct stat null {};
+  return S_ISCHR(st.st_mode) && ::stat("/dev/null", &null) == 0 && null.st_rdev == st.st_rdev;
+}
+
+}  // namespace
+
 SerialTrace::SerialTrace(SerialPort& inner, Clock& clock, const std::string& path)
-    : inner_(inner), clock_(clock), file_(std::fopen(path.c_str(), "ae")) {}
+    : inner_(inner), clock_(clock) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    openError_ = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !isNullDevice(st))) {
+    openError_ = "not a regular file";
+    ::close(fd);
+    return;
+  }
+  ::fcntl(fd, F_SETFL, O_APPEND);
+  file_ = ::fdopen(fd, "a");
+  if (!file_) {
+    openError_ = std::strerror(errno);
+    ::close(fd);
+  }
+}
 
 SerialTrace::~SerialTrace() {
   flush(sent_, '>');
@@ -77,8 +111,18 @@ void SerialTrace::flush(std::string& pending, char direction) {
 void SerialTrace::writeLine(char direction, const std::string& bytes) {
   if (!file_) return;
   const auto ms = static_cast<std::int64_t>(clock_.elapsed() * 1000);
-  std::fprintf(file_, "%10" PRId64 " %c %s\n", ms, direction, traceText(bytes).c_str());
-  std::fflush(file_);
+  const bool written =
+      std::fprintf(file_, "%10" PRId64 " %c %s\n", ms, direction, traceText(bytes).c_str()) >= 0;
+  if (std::fflush(file_) == 0 && written) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  failed_ = true;
+}
+
+bool SerialTrace::traceStopped() {
+  if (!failed_ || failureTold_) return false;
+  failureTold_ = true;
+  return true;
 }
 
 }  // namespace talvor

@@ -13,13 +13,16 @@ namespace talvor {
 
 class SerialTrace : public SerialPort {
  public:
-  // Traces `inner`; the file is opened for appending. isOpen() tells whether it could be.
+  // Traces `inner`; the file is opened for appending without waiting (a FIFO nobody reads
+  // must not hold the start). Only a regular file or /dev/null is taken. isOpen() tells
+  // whether it could be, openError() why not.
   SerialTrace(SerialPort& inner, Clock& clock, const std::string& path);
   ~SerialTrace() override;
   SerialTrace(const SerialTrace&) = delete;
   SerialTrace& operator=(const SerialTrace&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
+  const std::string& openError() const { return openError_; }
 
   bool open(const std::string& device, std::string& error) override;
   void close() override;
@@ -29,6 +32,7 @@ class SerialTrace : public SerialPort {
   bool dataWaiting() override { return inner_.dataWaiting(); }
   bool hungUp() override { return inner_.hungUp(); }
   int readByte() override;
+  bool traceStopped() override;
 
  private:
   // Writes the pending line of one direction, if any.
@@ -38,6 +42,10 @@ class SerialTrace : public SerialPort {
   SerialPort& inner_;
   Clock& clock_;
   std::FILE* file_ = nullptr;
+  std::string openError_;
+  // A write failed: the trace is closed, and the link is told once.
+  bool failed_ = false;
+  bool failureTold_ = false;
   std::string sent_;
   std::string received_;
 };

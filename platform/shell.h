@@ -16,6 +16,9 @@ class Shell {
   virtual bool finished() = 0;
   // Waits for the interpreter to end, attending to nothing else meanwhile.
   virtual void waitUntilFinished() = 0;
+  // Sends the interpreter SIGHUP, as a terminal that hangs up does, or SIGKILL with
+  // `forcibly`; returns at once.
+  virtual void hangUp(bool /*forcibly*/) {}
 };
 
 }  // namespace talvor

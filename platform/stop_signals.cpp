@@ -12,9 +12,11 @@ namespace {
 
 // A signal handler can reach nothing but these.
 volatile sig_atomic_t signalCount = 0;
+volatile sig_atomic_t shellRunning = 0;
 int wakeWrite = -1;
 
-void onStopSignal(int number) {
+void onStopSignal(int number, siginfo_t* info, void*) {
+  if (number == SIGINT && shellRunning && info != nullptr && info->si_code == SI_KERNEL) return;
   signalCount = signalCount + 1;
   if (signalCount > 1) {
     signal(number, SIG_DFL);
@@ -37,7 +39,8 @@ int installStopSignals() {
   wakeRead = fds[0];
   wakeWrite = fds[1];
   struct sigaction action {};
-  action.sa_handler = onStopSignal;
+  action.sa_sigaction = onStopSignal;
+  action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   for (int number : {SIGTERM, SIGHUP, SIGINT}) sigaction(number, &action, nullptr);
   return wakeRead;
@@ -45,6 +48,10 @@ int installStopSignals() {
 
 bool stopSignalled() {
   return signalCount > 0;
+}
+
+void setShellHasKeyboardInterrupts(bool shellRuns) {
+  shellRunning = shellRuns ? 1 : 0;
 }
 
 }  // namespace talvor

@@ -10,4 +10,8 @@ int installStopSignals();
 // True once one of the signals has come.
 bool stopSignalled();
 
+// While the command shell runs, a SIGINT typed at the keyboard (Ctrl-C) is the shell's; one
+// sent by another program still stops this one.
+void setShellHasKeyboardInterrupts(bool shellRuns);
+
 }  // namespace talvor

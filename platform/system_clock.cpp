@@ -131,7 +131,7 @@ void SystemClock::sleep(double seconds, bool wakeOnInput) {
     // for the receiver to take its last commands.
     if (!stopThrown_ && (pump_.quitRequested() || stopSignalled())) {
       stopThrown_ = true;
-      throw StopRequest{true};
+      throw StopRequest{true, stopSignalled() || pump_.quitBySignal()};
     }
     serial_.fill();
     if (network_) network_->service();

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstdlib>
 #include <cstring>
 
 namespace talvor {

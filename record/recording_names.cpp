@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
+#include "radio/frequency_hz.h"
 #include "radio/status_report.h"
 #include "text/text_helpers.h"
 
@@ -67,12 +67,9 @@ std::string recordingTitle(const std::string& kilohertz, long seconds) {
 
 std::optional<double> reportKilohertz(const std::string& window) {
   if (!isValidReport(window)) return std::nullopt;
-  const std::string digits = reportCharacters(window, 13, 8);
-  char* end = nullptr;
-  const double value = std::strtod(digits.c_str(), &end);
-  if (end == digits.c_str()) return std::nullopt;
-  const bool kilohertz = reportCharacters(window, 22, 1) == "k";
-  return kilohertz ? value : value * 1000;
+  const long long hertz = reportedFrequencyHz(window);
+  if (hertz < 0) return std::nullopt;
+  return static_cast<double>(hertz) / 1000;
 }
 
 std::string reportChannelName(const std::string& window) {

@@ -8,7 +8,6 @@ namespace talvor {
 
 namespace {
 
-constexpr double kClockPeriod = 5;
 constexpr int kRow = 22;
 constexpr int kLineColumn = 27;
 constexpr int kCursorColour = 7;
@@ -39,7 +38,7 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
   Console& console = program.console;
   Clock& clock = program.machine.clock;
   DisplayState& display = program.display;
-  if (!scanning && clock.elapsed() - display.lastClockDraw >= kClockPeriod) {
+  if (!scanning && clock.elapsed() - display.lastClockDraw >= kClockRedrawPeriod) {
     CLOCK(program, program.options.utcOffsetHours, program.options.clockBasis, display.clockRow,
           display.clockColumn);
     display.lastClockDraw = clock.elapsed();

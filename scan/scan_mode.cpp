@@ -10,6 +10,7 @@
 #include "scan/scan_mode_screen.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
+#include "screen/clock_display.h"
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
@@ -27,6 +28,8 @@ constexpr double kAfterRefresh = 0.5;
 // A stop asked for by the operator is given longer to take effect than a repeated one.
 constexpr double kOperatorStopSettle = 1.0;
 constexpr double kNoAnswerShown = 2;
+// The longest the polling loop sleeps when nothing is due sooner.
+constexpr double kLongestRest = 5.0;
 const double kNever = -std::numeric_limits<double>::infinity();
 
 class ScanMode {
@@ -87,10 +90,34 @@ class ScanMode {
 
   bool keyPollDue() { return now() - lastKeyPoll_ >= kKeyPollInterval; }
 
-  // Sleeps until the next key poll is due; a byte from the receiver ends the sleep early.
+  // Sleeps until the next key poll is due; a byte from the receiver ends the sleep early. A
+  // poll that found no key sleeps on to the next thing due instead: a key or a byte that
+  // comes ends the wait, so a mode left alone does not wake 33 times a second.
   void sleepToNextPoll() {
-    const double remaining = kKeyPollInterval - (now() - lastKeyPoll_);
+    const double untilPoll = kKeyPollInterval - (now() - lastKeyPoll_);
+    double remaining = untilPoll;
+    // Keys that came while the loop was busy (a refresh) wake no wait: they are polled first.
+    if (editor_.lastKey.empty() && !program_.machine.keyboard.keyWaiting())
+      remaining = std::max(untilPoll, untilDue());
     if (remaining > 0) clock_.wait(remaining);
+  }
+
+  // The time to the first of what the polling loop does by the clock: the idle refresh, the
+  // clocks, the end of a report, a look for a device that has gone.
+  double untilDue() {
+    const double t = now();
+    double due = t + kLongestRest;
+    if (!scanning_) {
+      due = std::min(due, lastRefresh_ + kIdleRefreshPeriod);
+      due = std::min(due, program_.display.lastClockDraw + kClockRedrawPeriod);
+    }
+    if (lastByteTime_ != 0) {
+      due = std::min(due, lastByteTime_ + kReportGap);
+      if (reportSeen_ != 0) due = std::min(due, reportSeen_ + kReportGap);
+    }
+    if (link_.disconnected()) due = std::min(due, link_.nextAttemptAt());
+    // Past what is due by a hair, so that the test after the wait finds it due.
+    return due - t + 1e-6;
   }
 
   void parseReport() {

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "screen/line_editor.h"
+#include "screen/periodic.h"
 #include "screen/status_display.h"
 #include "text/text_helpers.h"
 
 namespace talvor {
+
+namespace {
+// A paused scan's longest sleep, and how far past its time the periodic work is looked at.
+constexpr double kLongestPause = 1.0;
+constexpr double kPastDue = 1e-6;
+}  // namespace
 
 std::string pollScanKey(Program& program) {
   std::string key = program.console.pollKey();
@@ -45,7 +52,11 @@ std::string waitForScanKey(Program& program, double& lastRefresh, bool scanning,
   for (;;) {
     key = keep(INNER2(program, lastRefresh));
     if (!key.empty()) break;
-    sleepOnePoll(program);
+    // A key ends the wait at once: nothing else need wake it before the periodic work is
+    // due. Keys already waiting are taken first.
+    if (program.machine.keyboard.keyWaiting()) continue;
+    const double due = untilPeriodicWork(program, lastRefresh);
+    program.machine.clock.wait(std::clamp(due + kPastDue, kScanKeyPoll, kLongestPause));
   }
   scanDisplay = before;
   return key;

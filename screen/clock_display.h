@@ -14,6 +14,9 @@ int UTCER(float shiftHours, const std::string& hhmm);
 int LOCALER(float shiftHours, const std::string& hhmm);
 
 // Draws the UTC and local clock pair at (row, column) and (row + 1, column).
+// How often the clocks are drawn while a loop waits for keys.
+inline constexpr double kClockRedrawPeriod = 5;
+
 void CLOCK(Program& program, float offsetHours, const std::string& basis, int row, int column);
 
 }  // namespace talvor

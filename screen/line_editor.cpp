@@ -65,9 +65,11 @@ class Editor {
       lastPoll = console_.clock().elapsed();
       const std::string key = history_ ? console_.pollEvent() : console_.pollKey();
       if (key.empty()) {
+        if (lastPoll >= program_.display.promptNoticeUntil) blankPromptNotice();
         idle(lastRefresh);
         continue;
       }
+      blankPromptNotice();
       program_.loop.lastKeyAt = lastPoll;
       if (const auto mouse = keys::mouseOf(key)) {
         if (const auto command = mouseCommand(*mouse)) return *command;
@@ -109,10 +111,18 @@ class Editor {
         std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
     // A device that has gone is looked for again once a second.
     if (program_.link.disconnected()) due = std::min(due, program_.link.nextAttemptAt());
+    if (display.promptNoticeRow != 0) due = std::min(due, display.promptNoticeUntil);
     // A network client's set kept back is served when its turn comes.
     if (program_.loop.networkServeAt > 0) due = std::min(due, program_.loop.networkServeAt);
     const double idle = due - clock.elapsed();
     if (idle > 0) clock.wait(idle);
+  }
+
+  void blankPromptNotice() {
+    DisplayState& display = program_.display;
+    if (display.promptNoticeRow == 0) return;
+    console_.blankRow(display.promptNoticeRow);
+    display.promptNoticeRow = 0;
   }
 
   void show() {

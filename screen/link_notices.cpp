@@ -1,10 +1,13 @@
 #include "screen/link_notices.h"
 
+#include "screen/standing_message.h"
+
 namespace talvor {
 
 namespace {
 
 constexpr double kRedrawLostEvery = 1.0;
+constexpr double kNoIdleWorkDue = 1e9;
 constexpr double kHeldNoticeStands = 2.0;
 
 std::string lostMessage(const Program& program, int column) {
@@ -30,6 +33,7 @@ void blankLinkLost(Program& program) {
   printKeepingCursor(program.console, display.lostShownRow, display.lostShownColumn,
                      std::string(length, ' '));
   display.lostShownRow = 0;
+  redrawStandingMessage(program);
 }
 
 void handleNotice(Program& program, LinkNotice notice) {
@@ -47,6 +51,10 @@ void handleNotice(Program& program, LinkNotice notice) {
       blankLinkLost(program);
       if (program.loop.wakeUpService) program.loop.wakeUpService->wakeReceiverAgain();
       break;
+    case LinkNotice::traceStopped:
+      printKeepingCursor(program.console, program.display.noticeRow, program.display.noticeColumn,
+                         kTraceStoppedMessage);
+      break;
   }
 }
 
@@ -56,6 +64,9 @@ void showLinkNotice(Console& console, LinkNotice notice) {
   switch (notice) {
     case LinkNotice::heldByCts:
       console.printAt(22, 12, kHeldByCtsMessage);
+      break;
+    case LinkNotice::traceStopped:
+      console.printAt(22, 12, kTraceStoppedMessage);
       break;
     case LinkNotice::disconnected:
     case LinkNotice::reconnected:
@@ -73,6 +84,9 @@ void connectLinkNotices(Program& program) {
   program.console.setIdleWork([&program] {
     program.link.keepTrying();
     keepLinkLostShown(program);
+    // Nothing to do by the clock while the device is there; else the next look for it.
+    if (!program.link.disconnected()) return kNoIdleWorkDue;
+    return program.link.nextAttemptAt() - program.machine.clock.elapsed();
   });
 }
 

@@ -8,6 +8,8 @@
 namespace talvor {
 
 inline constexpr const char* kHeldByCtsMessage = "RADIO NOT ACCEPTING COMMANDS- CHECK CABLE";
+inline constexpr const char* kTraceStoppedMessage =
+    "TRACE STOPPED- THE TRACE FILE CANNOT BE WRITTEN";
 // Followed by the port as the operator named it.
 inline constexpr const char* kLinkLostMessage = "RADIO DISCONNECTED- WAITING FOR ";
 

@@ -1,5 +1,6 @@
 #include "screen/periodic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "radio/status_report.h"
@@ -7,6 +8,7 @@
 #include "screen/help_pages.h"
 #include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
+#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
@@ -43,6 +45,7 @@ void redrawAfterReconnect(Program& program, double& lastRefresh) {
   display.redrawAfterReconnect = false;
   redrawStatusScreen(program);
   if (program.loop.pagingEnabled) R8ACMDS(program, program.loop.helpPage);
+  redrawStandingMessage(program);
   lastRefresh = program.machine.clock.elapsed();
 }
 
@@ -54,6 +57,14 @@ double refreshPeriodOf(const DisplayState& display) {
   if (display.following && display.followPeriod > 0 && display.followPeriod < period)
     period = display.followPeriod;
   return period;
+}
+
+double untilPeriodicWork(Program& program, double lastRefresh) {
+  const DisplayState& display = program.display;
+  double due =
+      std::min(display.lastClockDraw + kClockPeriod, lastRefresh + refreshPeriodOf(display));
+  if (program.link.disconnected()) due = std::min(due, program.link.nextAttemptAt());
+  return due - program.machine.clock.elapsed();
 }
 
 void periodicStep(Program& program, double& lastRefresh) {

@@ -13,6 +13,10 @@ namespace talvor {
 // refresh, kept by the caller.
 void periodicStep(Program& program, double& lastRefresh);
 
+// Seconds until periodicStep has work again (the clock, the refresh, a look for a device that
+// has gone), for a loop that sleeps between its passes.
+double untilPeriodicWork(Program& program, double lastRefresh);
+
 // The period of the status refresh at the prompt: the operator's, or shorter while a network
 // client must see the receiver's own changes, or while --follow has the display follow the
 // knob.

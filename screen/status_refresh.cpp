@@ -4,6 +4,7 @@
 #include "screen/link_notices.h"
 #include "screen/status_frame.h"
 #include "screen/window_title.h"
+#include "text/text_helpers.h"
 
 namespace talvor {
 
@@ -32,9 +33,15 @@ bool linkHintRowFree(const Program& program) {
 }
 
 std::string linkHint(const Program& program) {
-  std::string hint = "CHECK " + program.options.portDevice + kLinkHintNeeds;
-  // Columns 12 to 80, or the text would run onto the next row.
-  return hint.substr(0, 69);
+  // Columns 12 to 80, or the text would run onto the next row: a long device path gives up
+  // its beginning, so that what the receiver needs is read whole.
+  constexpr std::size_t kRoom = 69;
+  const std::string before = "CHECK ";
+  const std::string needs = kLinkHintNeeds;
+  std::string device = shownText(program.options.portDevice);
+  const std::size_t deviceRoom = kRoom - before.size() - needs.size();
+  if (device.size() > deviceRoom) device = "..." + device.substr(device.size() - (deviceRoom - 3));
+  return before + device + needs;
 }
 
 }  // namespace

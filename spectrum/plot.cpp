@@ -1,5 +1,8 @@
 #include "spectrum/plot.h"
 
+#include <algorithm>
+
+#include "radio/controls.h"
 #include "radio/frequency_hz.h"
 #include "radio/status_report.h"
 #include "text/numbers.h"
@@ -75,6 +78,30 @@ int sampleRaw(const std::string& line) {
   return line.size() >= 12 ? HEXDEC(line.substr(10, 2)) : 0;
 }
 
+float sampleInBand(const Program& program, const std::string& line) {
+  const float frequency = sampleFrequency(line);
+  // A sample is printed to 10 Hz and the limits are rounded to it.
+  const float tolerance = program.radio.units == "K" ? 0.02f : 0.00002f;
+  if (frequency < program.scan.lowerLimit - tolerance) return 0;
+  if (frequency > program.scan.upperLimit + tolerance) return 0;
+  return frequency;
+}
+
+int highestSampleLine(const Program& program, const SpectrumState& state, float& highest) {
+  const int count = static_cast<int>(state.samples.size());
+  highest = -1;
+  int highestLine = 1;
+  for (int i = std::max(1, count - 10); i <= count; ++i) {
+    float f = sampleInBand(program, state.samples[static_cast<std::size_t>(i - 1)]);
+    RNDFREQ(program.radio.units, f);
+    if (f > highest) {
+      highest = f;
+      highestLine = i;
+    }
+  }
+  return highestLine;
+}
+
 void plotChunk(Program& program, SpectrumState& state, int last, bool firstChunk) {
   const float lower = program.scan.lowerLimit;
   const float upper = program.scan.upperLimit;
@@ -84,7 +111,7 @@ void plotChunk(Program& program, SpectrumState& state, int last, bool firstChunk
     if (i == 1 && !firstChunk) continue;
     const std::string& line = state.samples[static_cast<std::size_t>(i - 1)];
     const int raw = sampleRaw(line);
-    const PlotPoint point{sampleFrequency(line), SUNER(program.sUnits, raw)};
+    const PlotPoint point{sampleInBand(program, line), SUNER(program.sUnits, raw)};
     if (point.frequency > 0) {
       state.sweep.push_back({point.frequency, raw, point.level,
                              frequencyHzOfDigits(line.substr(0, 9), program.radio.units == "K")});

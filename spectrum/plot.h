@@ -35,6 +35,12 @@ void HORZLINS(Console& console);
 // A sample line's frequency (its first 9 characters) and raw level (characters 11 and 12).
 float sampleFrequency(const std::string& line);
 int sampleRaw(const std::string& line);
+// A sample line's frequency when it lies within the band being swept (lower to upper, in the
+// present units), else 0, as for a line that is no sample: the receiver cannot have sent it.
+float sampleInBand(const Program& program, const std::string& line);
+// The line (from 1) of the highest frequency in the band among the chunk's last 11 lines, and
+// that frequency rounded (-1 when none is in the band; the line is then 1).
+int highestSampleLine(const Program& program, const SpectrumState& state, float& highest);
 
 // Plots lines 1 to `last` of the chunk in `state.samples`; `firstChunk` draws from line 1,
 // later chunks skip it (it repeats the previous chunk's last point) and join to

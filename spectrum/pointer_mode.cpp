@@ -130,6 +130,11 @@ class PointerMode : public PointerSetTarget {
     CLOCK(program_, program_.options.utcOffsetHours, program_.options.clockBasis, 23, 1);
     RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
     restartMarks();
+    if (!state_.recordMessage.empty()) {
+      console_.printAt(program_.display.noticeRow, program_.display.noticeColumn,
+                       state_.recordMessage);
+      state_.recordMessage.clear();
+    }
   }
 
   void restartMarks() {

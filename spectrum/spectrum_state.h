@@ -38,7 +38,9 @@ struct SpectrumState {
   int resolutionIndex = 0;  // the receiver's scan step class as last measured
   float step = 0;           // the measured scan step, 0 until measured
   float broadcastStep = 0;
-  bool corrected = false;  // the resolution was checked against the wanted one this visit
+  bool corrected = false;      // the resolution was checked against the wanted one this visit
+  bool recordStopped = false;  // a sweep could not be recorded: no more are, this visit
+  std::string recordMessage;   // why, shown once the pointer mode has drawn its key help
 
   // The scan series in progress.
   float start = 0;

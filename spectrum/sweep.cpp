@@ -133,17 +133,8 @@ SweepEnd sweepBand(Program& program, SpectrumState& state) {
     if (collected != Collected::Full) return SweepEnd::NoData;
     link.DEEPSLP(kQuerySettle);
 
-    const int count = static_cast<int>(state.samples.size());
     float highest = -1;
-    int highestLine = 1;
-    for (int i = std::max(1, count - 10); i <= count; ++i) {
-      float f = sampleFrequency(state.samples[static_cast<std::size_t>(i - 1)]);
-      RNDFREQ(units, f);
-      if (f > highest) {
-        highest = f;
-        highestLine = i;
-      }
-    }
+    const int highestLine = highestSampleLine(program, state, highest);
     const bool complete = upper - highest - state.pointStep < 0.00002f;
     if (!complete) {
       setLimit(program, state,

@@ -90,15 +90,19 @@ void noteSweepStart(Program& program, SpectrumState& state) {
 
 void recordSweep(Program& program, SpectrumState& state) {
   const std::string& directory = program.sweeps.directory;
-  if (directory.empty() || state.sweep.empty()) return;
+  if (directory.empty() || state.sweep.empty() || state.recordStopped) return;
   const UtcMoment start = utcOf(program, state.sweepStartDay, state.sweepStartTime);
   const std::string date = calendarDate(start.day);
   const std::string time = date + "T" + clockText(start.seconds, "%02d:%02d:%02d") + "Z";
   const std::string path = directory + "/sweeps-" + compact(date) + ".csv";
   std::string text = fileSize(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
   text += sweepRows(state, program.radio.units, time);
-  // One write: a sweep is in the file whole or not at all.
-  if (!appendToFile(path, text)) program.console.printAt(21, 12, "CANNOT WRITE THE SWEEP RECORD");
+  // A sweep is in the file whole or not at all.
+  bool diskFull = false;
+  if (appendToFile(path, text, diskFull)) return;
+  state.recordStopped = true;
+  state.recordMessage =
+      diskFull ? "SWEEP RECORD STOPPED- DISK FULL" : "CANNOT WRITE THE SWEEP RECORD";
 }
 
 void recordScreen(Program& program) {

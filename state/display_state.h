@@ -38,6 +38,15 @@ struct DisplayState {
   double heldShownAt = 0;
   // The device came back while at COMMAND>: the next periodic step redraws the whole screen.
   bool redrawAfterReconnect = false;
+  // A message the prompt blanks at the next key or at `promptNoticeUntil` (elapsed time),
+  // whichever comes first (row 0: none).
+  int promptNoticeRow = 0;
+  double promptNoticeUntil = 0;
+  // A message that stands until the next command (row 0: none); drawn again after whatever
+  // redraws the screen under it meanwhile.
+  int standingRow = 0;
+  int standingColumn = 0;
+  std::string standingText;
 };
 
 }  // namespace talvor

@@ -19,6 +19,9 @@ struct RuntimeOptions {
   std::string clockBasis = "LOCAL";
   // False when there was no TALVOR.CFG to read and the defaults are in use.
   bool fromFile = false;
+  // The receiver answered R8B to ID while the model is R8A: a backup misses its upper
+  // channels.
+  bool radioSaysR8B = false;
 };
 
 // The highest memory channel of the model: 999 on the R8B, 439 otherwise.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,10 +102,42 @@ TEST(CommandLine, TalvorRefusesArgumentsAndAFolderItCannotUse) {
   EXPECT_EQ(extra.status, 2);
   EXPECT_EQ(extra.err.rfind("talvor: unexpected argument TALVOR.CFG\n", 0), 0u) << extra.err;
 
-  Outcome folder = runIn(dir, kBin + "/talvor --dir /nonexistent/radio");
+  // A folder that cannot be made (under a file); the bytes of the argument shown safely.
+  std::ofstream(dir + "/AFILE") << "x";
+  Outcome folder = runIn(dir, kBin + "/talvor --dir $(printf 'AFILE/r\\033]0;x\\007')");
   EXPECT_EQ(folder.status, 1);
   EXPECT_EQ(folder.err,
-            "talvor: cannot use the folder /nonexistent/radio: No such file or directory\n");
+            "talvor: cannot make the folder AFILE/r<1b>]0;x<07> for --dir: Not a directory\n");
+}
+
+// Folders named by options are made with their parents, each said in one line, before the
+// program goes on (here to a port that is not there).
+TEST(CommandLine, FoldersOfTheOptionsAreMadeWhenMissing) {
+  const std::string dir = makeTempDirectory("cmdline-make");
+  for (const std::string program : {"talvor", "talvor-script"}) {
+    const std::string data = program + "-data/a/b";
+    const std::string options = program == "talvor"
+                                    ? "--dir " + data + " --sweeps sweeps/x --port /nonexistent"
+                                    : "--sweeps " + data + "/sweeps-x /dev/null";
+    Outcome made = runIn(dir, kBin + "/" + program + " " + options, "SDL_VIDEODRIVER=offscreen");
+    const std::vector<std::string> lines = [&] {
+      std::vector<std::string> all;
+      std::istringstream in(made.err);
+      for (std::string line; std::getline(in, line);) all.push_back(line);
+      return all;
+    }();
+    ASSERT_GE(lines.size(), 1u) << program;
+    if (program == "talvor") {
+      EXPECT_EQ(lines[0], "talvor: made the folder " + data + " for --dir");
+      ASSERT_GE(lines.size(), 2u) << made.err;
+      EXPECT_EQ(lines[1], "talvor: made the folder sweeps/x for --sweeps");
+      EXPECT_TRUE(std::filesystem::is_directory(dir + "/" + data + "/sweeps/x"));
+    } else {
+      EXPECT_EQ(made.status, 0) << made.err;
+      EXPECT_EQ(made.err, "talvor-script: made the folder " + data + "/sweeps-x for --sweeps\n");
+      EXPECT_TRUE(std::filesystem::is_directory(dir + "/" + data + "/sweeps-x"));
+    }
+  }
 }
 
 // --dir is where TALVOR.CFG is read; --port stands in for its first item.

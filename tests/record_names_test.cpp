@@ -68,7 +68,7 @@ TEST(RecordingOptions, AMissingFolderIsMadeAndSaidSo) {
   std::ostringstream err;
   ASSERT_TRUE(prepareRecording("talvor", {dir, "flac", "16000"}, err)) << err.str();
   EXPECT_TRUE(std::filesystem::is_directory(dir));
-  EXPECT_NE(err.str().find("talvor: made the folder " + dir), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("talvor: made the folder " + dir + " for --record"), std::string::npos) << err.str();
   std::ostringstream again;
   ASSERT_TRUE(prepareRecording("talvor", {dir, "flac", "16000"}, again));
   EXPECT_EQ(again.str().find("made the folder"), std::string::npos) << again.str();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "channels/channel_file_parser.h"
+#include "channels/channel_line_sort.h"
 #include "channels/channel_lines.h"
 #include "platform/files.h"
 #include "scan/ab_special.h"
@@ -216,6 +218,35 @@ TEST(ChannelListSort, MatchesThePassesAndHeadsEveryTenEntries) {
   const std::vector<std::string> lines = splitLines(sortChannelList(file).text);
   ASSERT_EQ(lines.size(), 28u);
   for (std::size_t i : {0u, 11u, 22u}) EXPECT_EQ(lines[i], kChannelHeader);
+}
+
+// A long list is written by several threads: the very text one thread writes, line for line
+// (handing each line to a caller keeps it to one).
+TEST(ChannelListSort, ALongListReadsAsWhenWrittenInOneThread) {
+  std::mt19937 random(11);
+  std::string file;
+  for (int i = 0; i < 80000; ++i) {
+    // Lines the passes settle at once and lines they rewrite (a gain they do not know, quotes).
+    const int kind = static_cast<int>(random() % 8);
+    char frequency[16];
+    std::snprintf(frequency, sizeof frequency, "%.5f", 0.1 + (random() % 2990000) * 0.00001);
+    std::string name = kind == 2 ? "\"QUOTED\"" : kind == 3 ? "END\"" : "N" + std::to_string(i);
+    std::string line =
+        channelLine(static_cast<int>(random() % 1000), kind == 1 ? "K" : "M", frequency, name);
+    if (kind == 0) line.replace(line.find(",PRE,"), 5, ",NONE,");
+    file += line;
+  }
+  const SortedChannelList sorted = sortChannelList(file);
+  auto take = [](const ChannelRecord& record, bool, float& key) {
+    if (record.units.empty()) return false;
+    key = textToNumber(record.frequencyText);
+    return true;
+  };
+  const SortedChannelLines oneThread =
+      sortChannelLines(file, take, [](const std::string&, const ChannelRecord&) {});
+  EXPECT_EQ(sorted.passes, oneThread.passes);
+  EXPECT_TRUE(sorted.text == oneThread.text);
+  EXPECT_GT(splitLines(sorted.text).size(), 70000u);
 }
 
 TEST(ChannelListLines, RecordKeepsEveryFieldInItsWidth) {

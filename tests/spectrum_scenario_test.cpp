@@ -1,9 +1,11 @@
 // The spectrum display end to end on the scripted runner: what the receiver is sent for a
 // sweep, its stops and corrections, the alternate commands, and the sweep record.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +159,35 @@ TEST_F(SweepRecordTest, EverySweepIsAppendedAndEverySeriesPictured) {
   EXPECT_EQ(pictures, 2);
 }
 
+// The disk fills in the middle of the second sweep (a file size limit makes the write fail
+// part way, as a full disk does): the file ends with the first sweep's last row, whole, the
+// message says why, and the display goes on.
+TEST_F(SweepRecordTest, ASweepThatDoesNotFitIsCutBackAndTheRecordStops) {
+  const std::string out = (dir_ / "out.txt").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t limit = 15000;  // the header and one sweep of 301 rows, not two
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    const int status =
+        run(formFor("M") + "run 25\ntype O\nrun 25\nrow 28\nstate\ntype O\nrun 25\n", "sweeps");
+    std::ofstream(out) << out_;
+    ::_exit(status);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  std::ifstream in(out);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+  const std::vector<std::string> lines = csvLines();
+  ASSERT_EQ(lines.size(), 1u + 301) << printed;
+  EXPECT_EQ(lines.back().substr(20), ",7300000,0,1.00,-48.0");
+  EXPECT_TRUE(contains(printed, "SWEEP RECORD STOPPED- DISK FULL")) << printed;
+  EXPECT_TRUE(contains(printed, "running")) << printed;
+}
+
 TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {
   ASSERT_EQ(run(formFor("M") + "run 25\n", ""), 0) << out_;
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
@@ -168,21 +199,22 @@ TEST_F(SweepRecordTest, StoppedSweepIsNotRecorded) {
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
 }
 
-TEST(SweepRecordOption, AFolderThatCannotBeWrittenStopsEitherProgramAtOnce) {
+TEST(SweepRecordOption, AFolderThatCannotBeMadeStopsEitherProgramAtOnce) {
   const std::string bin = TALVOR_BINARY_DIR;
   const fs::path dir =
       fs::temp_directory_path() / ("talvor-sweeps-opt-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  std::ofstream(dir / "AFILE") << "x";
   for (const std::string program : {"talvor", "talvor-script"}) {
     const std::string err = (dir / "err").string();
     const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program +
-                                " --sweeps no-such-folder </dev/null >/dev/null 2>'" + err + "'";
+                                " --sweeps AFILE/sweeps </dev/null >/dev/null 2>'" + err + "'";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
     std::ifstream in(err);
     std::string first, more;
     std::getline(in, first);
-    EXPECT_NE(first.find("cannot write the sweep record in no-such-folder"), std::string::npos)
+    EXPECT_NE(first.find("cannot make the folder AFILE/sweeps for --sweeps"), std::string::npos)
         << program << ": " << first;
     EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
   }

@@ -12,6 +12,7 @@
 #include "spectrum/status_lines.h"
 #include "spectrum/sweep.h"
 #include "spectrum/sweep_record.h"
+#include "support/fake_machine.h"
 
 namespace talvor::testing {
 namespace {
@@ -51,6 +52,31 @@ TEST(SpectrumSweep, PointsOfAScan) {
     EXPECT_EQ(count, c.count) << c.start << "-" << c.upper;
     EXPECT_FLOAT_EQ(step, c.step) << c.start << "-" << c.upper;
   }
+}
+
+// Well-formed samples the receiver cannot have sent in a 7000-7010 kHz sweep: they neither end
+// the chunk (the highest frequency in the band decides) nor enter the sweep record.
+TEST(SpectrumSweep, SamplesOutsideTheBandArePassedOver) {
+  FakeMachine fake;
+  Machine machine = fake.machine();
+  Program program{machine};
+  program.radio.units = "K";
+  program.scan.lowerLimit = 7000;
+  program.scan.upperLimit = 7010;
+  SpectrumState state;
+  state.samples = {"  7000.00 10", "  7001.00 20", "  99999.0 30", "     7.00 40",
+                   "777777792 50", "  7002.00 60", "  7010.00 70", "  7010.50 80"};
+  float highest = 0;
+  EXPECT_EQ(highestSampleLine(program, state, highest), 7);
+  EXPECT_FLOAT_EQ(highest, 7010);
+  state.samples.pop_back();
+  state.samples.pop_back();
+  EXPECT_EQ(highestSampleLine(program, state, highest), 6);
+  EXPECT_FLOAT_EQ(highest, 7002);
+  plotChunk(program, state, 6, true);
+  ASSERT_EQ(state.sweep.size(), 3u);
+  EXPECT_EQ(state.sweep[2].raw, 0x60);
+  EXPECT_FLOAT_EQ(state.sweep[2].frequency, 7002);
 }
 
 TEST(SpectrumSweep, SignalLevelsAndTraceColours) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <ostream>
@@ -182,6 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
                          ::testing::Values(Ending{SIGTERM, 0}, Ending{SIGHUP, 0}, Ending{0, 0},
                                            Ending{SIGABRT, 128 + SIGABRT}),
                          CaseNumber());
+
+// A stop signal while the command shell runs: the shell is hung up and the program ends as
+// END does, within two seconds, the terminal restored.
+class StopDuringShell : public TerminalFrontEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopDuringShell, EndsTheShellAndTheProgramAtOnce) {
+  TmuxSession session(dir, sessionScript(), 80, 30);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  session.type("SHELL");
+  session.key("Enter");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.terminalState() == "0 1\n" &&
+           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
+  })) << joined(session.capture());
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(::kill(programPid(), GetParam()), 0);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("EXITED 0"); }, 10))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  const double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 2.5);  // the limit, and a little for the poll of the pane
+  EXPECT_EQ(session.terminalState(), "0 1\n");
+  EXPECT_EQ(readText(dir + "/before.txt"), readText(dir + "/after.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopDuringShell, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(TerminalFrontEndRefuses, WithoutATerminal) {
   std::string dir = makeTempDirectory("noterminal");

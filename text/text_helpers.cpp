@@ -22,4 +22,20 @@ std::string withoutControlBytes(const std::string& text) {
   return kept;
 }
 
+std::string shownText(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c < 32 || c > 126) {
+      shown += '<';
+      shown += kHex[c >> 4];
+      shown += kHex[c & 15];
+      shown += '>';
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace talvor

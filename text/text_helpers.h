@@ -34,4 +34,8 @@ std::string trimBlanks(const std::string& text);
 // bytes (a CR ends a command early and lets the rest act as another).
 std::string withoutControlBytes(const std::string& text);
 
+// The text as a message may show it: bytes that are not printable are written <hh>, so that
+// an argument or a file cannot send control sequences to the terminal.
+std::string shownText(const std::string& text);
+
 }  // namespace talvor

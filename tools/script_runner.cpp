@@ -20,6 +20,7 @@
 #include "platform/sound_file.h"
 #include "state/program.h"
 #include "text/file_items.h"
+#include "text/text_helpers.h"
 #include "tools/screen_text.h"
 #include "tools/virtual_audio.h"
 #include "tools/virtual_machine.h"
@@ -251,7 +252,8 @@ class Runner {
     if (!options_.tracePath.empty()) {
       trace = std::make_unique<SerialTrace>(machine.serial, machine.clock, options_.tracePath);
       if (!trace->isOpen()) {
-        err_ << "talvor-script: cannot write the trace " << options_.tracePath << "\n";
+        err_ << "talvor-script: cannot write the trace " << shownText(options_.tracePath) << ": "
+             << trace->openError() << "\n";
         program_ = Program::Ended;
         throw ScriptStop{2};
       }

@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "core/command_line.h"
+#include "core/folder_option.h"
 #include "core/recording_start.h"
 #include "platform/files.h"
+#include "text/text_helpers.h"
 #include "tools/script_runner.h"
 
 int main(int argc, char** argv) {
@@ -41,9 +43,13 @@ int main(int argc, char** argv) {
     return *status;
   const std::string& sweeps = options.sweepsDirectory;
   if (!sweeps.empty()) {
+    if (!talvor::prepareFolder("talvor-script", "--sweeps", sweeps, std::cerr, error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
     if (!talvor::directoryWritable(sweeps, error)) {
-      std::cerr << "talvor-script: cannot write the sweep record in " << sweeps << ": " << error
-                << "\n";
+      std::cerr << "talvor-script: cannot write the sweep record in " << talvor::shownText(sweeps)
+                << ": " << error << "\n";
       return 2;
     }
   }
@@ -51,7 +57,7 @@ int main(int argc, char** argv) {
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
     if (!script) {
-      std::cerr << "talvor-script: cannot read " << operands[0] << "\n";
+      std::cerr << "talvor-script: cannot read " << talvor::shownText(operands[0]) << "\n";
       return 2;
     }
     return talvor::runner::runScript(script, std::cout, std::cerr, options);

@@ -21,12 +21,15 @@ class TerminalMachine : private EventPump, private Shell {
   void pumpEvents() override { screen_.pumpEvents(); }
   unsigned long keysArrived() override { return screen_.keysArrived(); }
   bool quitRequested() override { return screen_.quitRequested(); }
+  // A terminal has no window to close: only the stop signals ask it to quit.
+  bool quitBySignal() override { return screen_.quitRequested(); }
   void presentIfChanged() override;
   int eventDescriptor() override { return screen_.eventDescriptor(); }
   bool needsPolling() override { return false; }
   bool startInteractive(const std::string& banner) override;
   bool finished() override;
   void waitUntilFinished() override;
+  void hangUp(bool forcibly) override { parts_.shell.hangUp(forcibly); }
   void takeTerminalBack();
 
   Framebuffer frame_;

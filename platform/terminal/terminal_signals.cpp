@@ -34,9 +34,10 @@ void restoreTerminal() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &faultModes);
 }
 
-void onStopSignal(int signal) {
-  // Ctrl-C in the command shell is the shell's business, as with system().
-  if (signal == SIGINT && shellRunning) return;
+void onStopSignal(int signal, siginfo_t* info, void*) {
+  // Ctrl-C in the command shell is the shell's business, as with system(); a SIGINT sent by
+  // another program is a stop signal as any other.
+  if (signal == SIGINT && shellRunning && info != nullptr && info->si_code == SI_KERNEL) return;
   if (stopSignal != 0) {
     // A second signal ends the process at once, with the terminal put back first.
     restoreTerminal();
@@ -49,15 +50,16 @@ void onStopSignal(int signal) {
 
 // Put the terminal back, then let the signal do what it did before (a sanitizer's report,
 // or the end of the process).
-void onFault(int signal) {
+void onFault(int signal, siginfo_t*, void*) {
   restoreTerminal();
   ::sigaction(signal, &previousActions[signal], nullptr);
   ::raise(signal);
 }
 
-void install(int signal, void (*handler)(int)) {
+void install(int signal, void (*handler)(int, siginfo_t*, void*)) {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_sigaction = handler;
+  action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   ::sigaction(signal, &action, &previousActions[signal]);
 }
