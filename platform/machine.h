@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/audio_input.h"
 #include "platform/clock.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -37,6 +38,7 @@ struct Machine {
   ScreenHost& screenHost;
   Shell& shell;
   NetworkPort* network = nullptr;  // the network control port, when one listens
+  AudioInput* audio = nullptr;     // the sound input, when the program records
 };
 
 }  // namespace talvor

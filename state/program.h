@@ -13,6 +13,7 @@
 #include "state/loop_state.h"
 #include "state/options.h"
 #include "state/radio_state.h"
+#include "state/recording.h"
 #include "state/s_units.h"
 #include "state/scan_log.h"
 #include "state/scan_settings.h"
@@ -38,6 +39,7 @@ struct Program {
   ClockState clocks;
   SweepRecord sweeps;
   ScanLog scanLog;
+  RecordingState recording;
   CommandHistory history;
 };
 

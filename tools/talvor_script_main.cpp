@@ -5,6 +5,7 @@
 
 #include "core/command_line.h"
 #include "core/folder_option.h"
+#include "core/recording_start.h"
 #include "platform/files.h"
 #include "text/text_helpers.h"
 #include "tools/script_runner.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   bool help = false;
   bool version = false;
   talvor::runner::RunOptions options;
-  const std::vector<talvor::OptionRow> rows = {
+  std::vector<talvor::OptionRow> rows = {
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&](const std::string& value) { options.sweepsDirectory = value; }},
       {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
+  for (talvor::OptionRow& row : talvor::recordingOptionRows(options.recording))
+    rows.insert(rows.end() - 2, std::move(row));
   std::vector<std::string> operands;
   std::string error;
   bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!talvor::prepareRecording("talvor-script", options.recording, std::cerr)) return 2;
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
     if (!script) {

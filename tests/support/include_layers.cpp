@@ -11,8 +11,8 @@ namespace {
 const std::vector<std::string> kBelowReceiver = {"platform", "text", "link", "state"};
 const std::vector<std::string> kBelowScreen = {"platform", "text",  "link",
                                                "console",  "state", "radio"};
-const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",  "console",
-                                                 "state",    "radio", "screen"};
+const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",   "console",
+                                                 "state",    "radio", "screen", "record"};
 
 std::vector<std::string> plus(std::vector<std::string> list,
                               std::initializer_list<const char*> more) {
@@ -40,6 +40,8 @@ const std::vector<FolderRule>& folderRules() {
       {"state", {"platform", "text", "link", "console"}},
       {"radio", kBelowReceiver},
       {"screen", kBelowScreen},
+      // The recorder draws its mark and messages itself, as the link's notices are drawn.
+      {"record", kBelowScreen},
       {"channels", kBelowFeatures},
       {"clock", plus(kBelowFeatures, {"channels"})},
       {"scan", plus(kBelowFeatures, {"channels"})},
