@@ -1,5 +1,6 @@
 #include "clock/schedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,7 +11,9 @@
 #include "platform/keyboard.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
+#include "radio/frequency_hz.h"
 #include "radio/status_report.h"
+#include "record/recorder.h"
 #include "screen/clock_display.h"
 #include "screen/line_editor.h"
 #include "screen/link_notices.h"
@@ -157,10 +160,20 @@ void loadEntry(Program& program, ScheduleRun& run) {
   run.refreshMark = program.machine.clock.elapsed();
 }
 
+// What the entry's window is recorded as: its own frequency, name and settings.
+RecordingTake entryTake(const ScheduleRun& run) {
+  const ChannelRecord& setting = run.entry.setting;
+  const long long hertz = frequencyHzOfDigits(run.frequencyText, setting.units == "K");
+  return {static_cast<double>(std::max(hertz, 0LL)) / 1000, setting.nameText, setting.mode,
+          setting.bandwidth};
+}
+
 void startEntry(Program& program, ScheduleRun& run) {
   Console& console = program.console;
   run.active = true;
   run.powered = true;
+  // The recording spans the window, from the moment it opens.
+  if (contains(run.entry.startField, "TO")) tapeRelayOn(program, entryTake(run));
   powerOn(program);
   console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
   console.printAt(25, 1, " CURRENT>");
@@ -189,8 +202,12 @@ void endEntry(Program& program, ScheduleRun& run) {
   run.active = false;
   // Shown afresh even when the list has one entry and it stays current.
   run.loaded = 0;
-  if (contains(run.entry.endField, "TF")) setTapeRelay(program.link, false);
+  if (contains(run.entry.endField, "TF")) {
+    tapeRelayOff(program);
+    setTapeRelay(program.link, false);
+  }
   if (contains(run.entry.endField, "RF")) {
+    tapeRelayOff(program);
     powerOff(program.link, kQuerySettle);
     program.console.CLR919();
     run.powered = false;
@@ -241,6 +258,7 @@ void switchPower(Program& program, ScheduleRun& run) {
     run.powered = true;
     refreshStatus(program, run);
   } else if (!run.active) {
+    tapeRelayOff(program);
     powerOff(program.link, kQuerySettle);
     program.console.CLR919();
     run.powered = false;
@@ -297,6 +315,7 @@ void runEntries(Program& program, ScheduleRun& run) {
 }
 
 void endSchedule(Program& program) {
+  tapeRelayOff(program);
   Console& console = program.console;
   program.machine.files.remove(kScheduleWorkFile);
   console.printAt(kNameRow, kNameColumn, std::string(10, ' '));

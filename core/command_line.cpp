@@ -103,8 +103,19 @@ std::string talvorVersion() {
   return TALVOR_VERSION;
 }
 
-std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
+std::vector<OptionRow> recordingOptionRows(RecordingOptions& options) {
   return {
+      {"--record", "DIR", "record the sound input to DIR while the tape relay is on",
+       [&options](const std::string& value) { options.directory = value; }},
+      {"--record-format", "FORMAT", "flac (the default), wav or opus",
+       [&options](const std::string& value) { options.format = value; }},
+      {"--audio-rate", "HZ", "samples a second of the recordings (default: 16000)",
+       [&options](const std::string& value) { options.rate = value; }},
+  };
+}
+
+std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
+  std::vector<OptionRow> rows = {
       {"--port", "PATH", "the serial port (/dev/ttyUSB0, COM1 to COM4), not TALVOR.CFG's",
        [&line](const std::string& value) { line.port = value; }},
       {"--dir", "DIR", "the folder of TALVOR.CFG and every data file (default: here)",
@@ -113,6 +124,8 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string& value) { line.listen = value; }},
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&line](const std::string& value) { line.sweeps = value; }},
+      {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
+       [&line](const std::string& value) { line.log = value; }},
       {"--trace", "FILE", "append every byte sent to and received from the receiver to FILE",
        [&line](const std::string& value) { line.trace = value; }},
       {"--terminal", "", "run in this terminal, not in a window",
@@ -121,10 +134,20 @@ std::vector<OptionRow> talvorOptionRows(TalvorCommandLine& line) {
        [&line](const std::string&) { line.desktop = true; }},
       {"--follow", "", "refresh the status once a second at COMMAND> and in the spectrum",
        [&line](const std::string&) { line.follow = true; }},
-      {"--help", "", "show this help and exit", [&line](const std::string&) { line.help = true; }},
-      {"--version", "", "show the version and exit",
-       [&line](const std::string&) { line.version = true; }},
   };
+  for (OptionRow& row : recordingOptionRows(line.recording)) rows.push_back(std::move(row));
+  rows.insert(rows.end(),
+              {
+                  {"--audio-device", "NAME", "record from this capture device, not the default",
+                   [&line](const std::string& value) { line.audioDevice = value; }},
+                  {"--audio-devices", "", "list the capture devices and exit",
+                   [&line](const std::string&) { line.listAudioDevices = true; }},
+                  {"--help", "", "show this help and exit",
+                   [&line](const std::string&) { line.help = true; }},
+                  {"--version", "", "show the version and exit",
+                   [&line](const std::string&) { line.version = true; }},
+              });
+  return rows;
 }
 
 const char* const kTalvorFilesHelp =

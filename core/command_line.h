@@ -51,16 +51,30 @@ std::optional<int> exitStatusBeforeRun(CommandLineOutcome outcome);
 // The version every program reports.
 std::string talvorVersion();
 
+// What --record and its options ask for, as typed (checked by prepareRecording).
+struct RecordingOptions {
+  std::string directory;  // "" = nothing recorded
+  std::string format = "flac";
+  std::string rate = "16000";
+};
+
+// The rows of --record, --record-format and --audio-rate, which talvor-script shares.
+std::vector<OptionRow> recordingOptionRows(RecordingOptions& options);
+
 // The command line of build/talvor.
 struct TalvorCommandLine {
   std::string port;       // stands in for the first item of TALVOR.CFG when not ""
   std::string directory;  // the folder of TALVOR.CFG and every data file; "" = current
   std::string listen;     // "[ADDRESS:]PORT" of the network control port; "" = none
   std::string sweeps;     // the folder of the spectrum's sweep record; "" = none kept
+  std::string log;        // the folder of the scan log, made when missing; "" = none kept
   std::string trace;      // the byte trace of the serial line is appended there; "" = none
   bool terminal = false;  // in the terminal it was started from, not in a window
-  bool desktop = false;   // started from the desktop menu: in the user's own TALVOR folder
-  bool follow = false;    // the status refreshed once a second while idle
+  RecordingOptions recording;
+  std::string audioDevice;        // the capture device; "" = the default one
+  bool listAudioDevices = false;  // list the capture devices and exit
+  bool desktop = false;           // started from the desktop menu: in the user's own TALVOR folder
+  bool follow = false;            // the status refreshed once a second while idle
   bool help = false;
   bool version = false;
 };

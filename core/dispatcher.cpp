@@ -8,6 +8,7 @@
 #include "core/translator.h"
 #include "radio/receiver_commands.h"
 #include "radio/s_meter.h"
+#include "record/recorder.h"
 #include "scan/scan_start_command.h"
 #include "scan/special_commands.h"
 #include "screen/line_editor.h"
@@ -32,12 +33,14 @@ bool beginsWith(std::string_view command, std::initializer_list<std::string_view
 }
 
 void shutDown(Program& program) {
+  tapeRelayOff(program);
   program.link.closeLink();
   program.console.setTextScreen();
   program.link.SSLEEP(3);
 }
 
 void powerOff(Program& program) {
+  tapeRelayOff(program);
   powerOff(program.link);
   program.loop.poweredOff = true;
   program.link.closeLink();
@@ -193,7 +196,12 @@ AfterCommand dispatchCommand(Program& program) {
   loop.radioCode = MESSG(program, loop.commandText);
   noteScanChoice(loop, program.scan);
   if (!loop.radioCode.empty()) {
+    // The recording follows the tape relay as the operator sets it, from the moment the
+    // command is given.
+    if (loop.radioCode == "TF") tapeRelayOff(program);
+    if (loop.radioCode == "TO") tapeRelayOn(program, takeFromReport(program));
     sendTranslatedCode(program);
+    if (loop.radioCode == "TO") showRecordingTrouble(program);
     noteFrequencyOutOfRange(program);
     return AfterCommand::NextPass;
   }

@@ -19,4 +19,14 @@ bool prepareFolder(const std::string& program, const std::string& option, const 
   return true;
 }
 
+bool prepareRecordFolder(const std::string& program, const std::string& option,
+                         const std::string& folder, const std::string& what, std::ostream& note,
+                         std::string& failure) {
+  if (!prepareFolder(program, option, folder, note, failure)) return false;
+  std::string error;
+  if (directoryWritable(folder, error)) return true;
+  failure = program + ": cannot write the " + what + " in " + shownText(folder) + ": " + error;
+  return false;
+}
+
 }  // namespace talvor

@@ -12,4 +12,10 @@ namespace talvor {
 bool prepareFolder(const std::string& program, const std::string& option, const std::string& folder,
                    std::ostream& note, std::string& failure);
 
+// prepareFolder for a folder a record is kept in, which must then take new files: false with
+// "PROGRAM: cannot write the WHAT in FOLDER: reason" in `failure` when it cannot.
+bool prepareRecordFolder(const std::string& program, const std::string& option,
+                         const std::string& folder, const std::string& what, std::ostream& note,
+                         std::string& failure);
+
 }  // namespace talvor

@@ -4,9 +4,12 @@
 
 #include "core/command_loop.h"
 #include "core/network_control.h"
+#include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
 #include "radio/receiver_commands.h"
+#include "record/recorder.h"
+#include "record/recording_clock.h"
 #include "screen/command_history.h"
 #include "screen/link_notices.h"
 #include "state/program.h"
@@ -14,16 +17,38 @@
 namespace talvor {
 
 namespace {
+
+// Whatever ends the run, the recording under way is closed with all it captured.
+class RecordingGuard {
+ public:
+  explicit RecordingGuard(Program& program) : program_(program) {}
+  ~RecordingGuard() { tapeRelayOff(program_); }
+  RecordingGuard(const RecordingGuard&) = delete;
+  RecordingGuard& operator=(const RecordingGuard&) = delete;
+
+ private:
+  Program& program_;
+};
+
 // How often --follow refreshes the status: the receiver's own knob shows within a second.
 constexpr double kFollowPeriod = 1;
 }  // namespace
 
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
-  Program program(machine);
+  // Every wait goes through the recorder's clock, which writes out the captured sound.
+  RecordingClock clock(machine.clock);
+  Machine recorded{clock,           machine.keyboard,   machine.serial,
+                   machine.frame,   machine.screenHost, machine.shell,
+                   machine.files,   machine.network,    machine.audio};
+  Program program(recorded);
+  clock.attach(program);
+  applyRecordingOptions(line.recording, program.recording);
+  RecordingGuard recordingGuard(program);
   ReceiverWakeUp wakeUp(program);
   connectLinkNotices(program);
   std::unique_ptr<NetworkControl> network;
   program.sweeps.directory = line.sweeps;
+  program.scanLog.directory = line.log;
   try {
     startUp(program, line);
     program.display.followPeriod = line.follow ? kFollowPeriod : 0;
@@ -32,6 +57,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     network = attachNetworkControl(program);
     commandLoop(program);
   } catch (const StopRequest& stop) {
+    tapeRelayOff(program);
     // Closing the window or a stop signal ends the program as END does, without the closing
     // pause; also while the options summary is still up.
     if (stop.windowClosed && program.loop.receiverScanning && program.link.isOpen()) {

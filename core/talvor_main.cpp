@@ -3,15 +3,18 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/command_line.h"
 #include "core/desktop_start.h"
 #include "core/folder_option.h"
+#include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "platform/files.h"
 #include "platform/sdl/desktop_machine.h"
 #include "platform/sdl/failure_window.h"
+#include "platform/sdl/sdl_audio_input.h"
 #include "platform/serial_trace.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/working_directory.h"
@@ -51,9 +54,13 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
         return 1;
       }
     }
-    talvor::Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
-                           machine.frame, machine.screenHost, machine.shell,
-                           machine.files, machine.network};
+    // Sound is captured only for a recording: the terminal front end starts SDL's audio alone.
+    std::unique_ptr<talvor::SdlAudioInput> audio;
+    if (!line.recording.directory.empty())
+      audio = std::make_unique<talvor::SdlAudioInput>(line.audioDevice);
+    talvor::Machine traced{machine.clock,   machine.keyboard,   trace ? *trace : machine.serial,
+                           machine.frame,   machine.screenHost, machine.shell,
+                           machine.files,   machine.network, audio.get()};
     const int status = talvor::runTalvor(traced, line);
     if constexpr (requires { front.exitStatus(status); }) return front.exitStatus(status);
     return status;
@@ -97,6 +104,15 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = talvor::exitStatusBeforeRun(talvor::finishCommandLine(
           usage, rows, ok, error, line.help, line.version, std::cout, std::cerr)))
     return *status;
+  if (line.listAudioDevices) {
+    std::vector<std::string> names;
+    if (!talvor::captureDeviceNames(names, error)) {
+      std::cerr << "talvor: cannot list the capture devices: " << error << "\n";
+      return 1;
+    }
+    for (const std::string& name : names) std::cout << name << "\n";
+    return 0;
+  }
   line.trace = talvor::absolutePath(line.trace);  // named from where talvor was started
   if (line.desktop && !talvor::prepareDesktopStart(line.directory, error)) {
     line.directory.clear();
@@ -115,17 +131,15 @@ int main(int argc, char** argv) {
     }
   }
   // Where the record will be written: after --dir, as every data file.
-  if (!line.sweeps.empty()) {
-    if (!talvor::prepareFolder("talvor", "--sweeps", line.sweeps, std::cerr, error)) {
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &line.sweeps, "sweep record"}, {"--log", &line.log, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor", option, *folder, what, std::cerr, error)) {
       reportFailure(line, error);
       return 1;
     }
-    if (!talvor::directoryWritable(line.sweeps, error)) {
-      reportFailure(line, "talvor: cannot write the sweep record in " +
-                              talvor::shownText(line.sweeps) + ": " + error);
-      return 1;
-    }
   }
+  if (!talvor::prepareRecording("talvor", line.recording, std::cerr)) return 1;
   if (line.terminal || talvor::onlyATerminal()) return runOn<talvor::TerminalMachine>(line, true);
   return runOn<talvor::DesktopMachine>(line, false);
 }

@@ -63,8 +63,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "over an RS-232 serial line, from a window of 80 columns by 30 rows or from\n"
     "a terminal: tuning, modes, memory channels, scans, timers, a schedule and\n"
     "a spectrum display. It comes with talvor-sim, an emulator of the receiver\n"
-    "on a pseudo-terminal, and talvor-script, which runs the program from a\n"
-    "script on virtual time.")
+    "on a pseudo-terminal, talvor-script, which runs the program from a script\n"
+    "on virtual time, and talvor-files, which turns broadcast schedules and\n"
+    "other programs' channel lists into TALVOR's files and back.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)

@@ -41,7 +41,7 @@ void Framebuffer::clear() {
   ++generation_;
 }
 
-void Framebuffer::putChar(int row, int column, std::uint8_t code) {
+void Framebuffer::putChar(int row, int column, std::uint8_t code, std::uint8_t colour) {
   if (row < 1 || row > rows() || column < 1 || column > kColumns) return;
   const std::uint8_t* glyph = kFontCp437[code];
   const int left = (column - 1) * kCellWidth;
@@ -52,7 +52,8 @@ void Framebuffer::putChar(int row, int column, std::uint8_t code) {
   for (int y = 0; y < kCellHeight; ++y) {
     std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * kWidth + left)];
     for (int x = 0; x < kCellWidth; ++x) {
-      std::uint8_t value = (glyph[y] & (0x80u >> x)) ? kWhite : kBlack;
+      std::uint8_t value =
+          (glyph[y] & (0x80u >> x)) ? static_cast<std::uint8_t>(colour & 15) : kBlack;
       changed = changed || line[x] != value;
       line[x] = value;
     }

@@ -32,8 +32,9 @@ class Framebuffer {
   int rows() const { return mode_ == ScreenMode::Graphics ? kRows : kTextModeRows; }
 
   void clear();
-  // Draws character code `code` (code page 437) white on black in cell (row, column), from 1.
-  void putChar(int row, int column, std::uint8_t code);
+  // Draws character code `code` (code page 437) in `colour` on black in cell (row, column),
+  // from 1.
+  void putChar(int row, int column, std::uint8_t code, std::uint8_t colour = kWhite);
   // Moves the text rows up by one (the text screen scrolls; the graphics screen never does).
   void scrollUp();
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/audio_input.h"
 #include "platform/clock.h"
 #include "platform/file_store.h"
 #include "platform/framebuffer.h"
@@ -39,6 +40,7 @@ struct Machine {
   Shell& shell;
   FileStore& files;
   NetworkPort* network = nullptr;  // the network control port, when one listens
+  AudioInput* audio = nullptr;     // the sound input, when the program records
 };
 
 }  // namespace talvor

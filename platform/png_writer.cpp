@@ -5,9 +5,32 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace talvor {
 
 namespace {
+
+png_image rgbImage(int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  return image;
+}
+
+bool writeRgb(int width, int height, const std::uint8_t* rgb, const std::string& path,
+              std::string& error) {
+  png_image image = rgbImage(width, height);
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr)) {
+    error = "cannot write " + path + ": " + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::uint8_t> rgbPixels(const Framebuffer& frame) {
   constexpr std::size_t kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
   std::vector<std::uint8_t> rgb(kPixels * 3);
@@ -21,30 +44,16 @@ std::vector<std::uint8_t> rgbPixels(const Framebuffer& frame) {
   return rgb;
 }
 
-png_image screenImage() {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = Framebuffer::kWidth;
-  image.height = Framebuffer::kHeight;
-  image.format = PNG_FORMAT_RGB;
-  return image;
-}
 }  // namespace
 
 bool writePng(const Framebuffer& frame, const std::string& path, std::string& error) {
   const std::vector<std::uint8_t> rgb = rgbPixels(frame);
-  png_image image = screenImage();
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-    error = "cannot write " + path + ": " + image.message;
-    png_image_free(&image);
-    return false;
-  }
-  return true;
+  return writeRgb(Framebuffer::kWidth, Framebuffer::kHeight, rgb.data(), path, error);
 }
 
 bool encodePng(const Framebuffer& frame, std::string& png, std::string& error) {
   const std::vector<std::uint8_t> rgb = rgbPixels(frame);
-  png_image image = screenImage();
+  png_image image = rgbImage(Framebuffer::kWidth, Framebuffer::kHeight);
   png_alloc_size_t size = 0;
   // The first call measures, the second writes.
   if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
@@ -58,6 +67,26 @@ bool encodePng(const Framebuffer& frame, std::string& png, std::string& error) {
   png_image_free(&image);
   png.clear();
   return false;
+}
+
+bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
+                 const std::string& path, std::string& error) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    error = "no picture to write";
+    return false;
+  }
+  const std::string temporary = path + ".tmp";
+  if (!writeRgb(width, height, rgb.data(), temporary, error)) {
+    removeFile(temporary);
+    return false;
+  }
+  if (!renameOver(temporary, path)) {
+    removeFile(temporary);
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace talvor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/framebuffer.h"
 
@@ -10,5 +12,10 @@ namespace talvor {
 bool writePng(const Framebuffer& frame, const std::string& path, std::string& error);
 // The same picture as the bytes of a PNG file.
 bool encodePng(const Framebuffer& frame, std::string& png, std::string& error);
+
+// Writes `width` x `height` pixels, three bytes (red, green, blue) each, row by row, as a PNG
+// file: to a temporary file first, renamed over `path` once whole.
+bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
+                 const std::string& path, std::string& error);
 
 }  // namespace talvor

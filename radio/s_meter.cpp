@@ -34,4 +34,17 @@ SMeterLines sMeterReading(const SUnitTable& table, int raw) {
   return fitted({"  " + labelOf(row) + " dB", "over S9"});
 }
 
+float signalLevel(const SUnitTable& table, int raw) {
+  constexpr int kLevels = 15;
+  auto rawOf = [&](int row) {
+    return row == 0 ? 0.0f : table[static_cast<std::size_t>(row - 1)].raw;
+  };
+  int i = 1;
+  while (i < kLevels && rawOf(i) < static_cast<float>(raw)) ++i;
+  const float value = rawOf(i);
+  if (i == kLevels || value == static_cast<float>(raw)) return static_cast<float>(i);
+  const float below = rawOf(i - 1);
+  return static_cast<float>(i - 1) + (static_cast<float>(raw) - below) / (value - below);
+}
+
 }  // namespace talvor

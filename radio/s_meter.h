@@ -15,4 +15,8 @@ struct SMeterLines {
 };
 SMeterLines sMeterReading(const SUnitTable& table, int raw);
 
+// The signal level 0-15 of a raw value (1 = S1, 9 = S9, 15 = S9+60 dB), interpolated between
+// the rows of the table: what the spectrum plots and the records keep.
+float signalLevel(const SUnitTable& table, int raw);
+
 }  // namespace talvor

@@ -1,11 +1,13 @@
 #include "scan/ab_special.h"
 
 #include <cmath>
+#include <optional>
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
 #include "radio/status_report.h"
+#include "scan/scan_log.h"
 #include "scan/scan_routines.h"
 #include "scan/scan_waits.h"
 #include "screen/line_editor.h"
@@ -113,20 +115,29 @@ class ABSweep {
     } else {
       CLRMETER(program_);
     }
+    beginScanDwell(program_, kLogScanAB, numberToText(current_), units_, "", program_.radio.mode,
+                   stepStart);
     tune();
     console_.blankRow(23);
     if (meterEachStep()) refreshScanDisplay(program_);
+    const std::optional<std::string> key = dwell(stepStart);
+    endScanDwell(program_);
+    return key ? handle(*key) : Next::Pause;
+  }
 
+  // Stays on the frequency for the delay; the key that ended the dwell ("" when none), or
+  // nothing when the receiver went away.
+  std::optional<std::string> dwell(double stepStart) {
     for (;;) {
       const double remaining = s_.delay - (clock_.elapsed() - stepStart);
       if (remaining <= 1e-9) break;
-      if (receiverGone(program_)) return Next::Pause;
+      if (receiverGone(program_)) return std::nullopt;
       dwellRefresh();
       const std::string key = TESTAB(pollScanKey(program_));
-      if (!key.empty()) return handle(key);
+      if (!key.empty()) return key;
       sleepOnePoll(program_, remaining);
     }
-    return handle(TESTAB(pollScanKey(program_)));
+    return TESTAB(pollScanKey(program_));
   }
 
   void dwellRefresh() {

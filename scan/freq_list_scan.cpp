@@ -9,6 +9,7 @@
 #include "scan/freq_list_lines.h"
 #include "scan/list_scan_keys.h"
 #include "scan/list_scan_run.h"
+#include "scan/scan_log.h"
 #include "scan/scan_waits.h"
 #include "scan/work_file.h"
 #include "screen/periodic.h"
@@ -93,9 +94,14 @@ class FreqListScan {
   }
 
   ListScanNext dwell() {
+    beginScanDwell(program_, kLogScanFreq, frequencyText_, units_, name_, program_.radio.mode,
+                   place_.stepStart);
     tune();
-    return dwellOnEntry(program_, place_, a_.delay, meterEachEntry(),
-                        [&] { showNameWhileNear(program_, tolerance_, name_, 50); });
+    const ListScanNext next = dwellOnEntry(program_, place_, a_.delay, meterEachEntry(), [&] {
+      showNameWhileNear(program_, tolerance_, name_, 50);
+    });
+    endScanDwell(program_);
+    return next;
   }
 
   void search(const std::string& key) {

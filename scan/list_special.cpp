@@ -12,6 +12,7 @@
 #include "scan/list_preparation.h"
 #include "scan/list_scan_keys.h"
 #include "scan/list_scan_run.h"
+#include "scan/scan_log.h"
 #include "scan/scan_waits.h"
 #include "screen/periodic.h"
 #include "screen/progress_line.h"
@@ -132,6 +133,16 @@ class ListScan {
   }
 
   ListScanNext dwell() {
+    // The channel file keeps every frequency in MHz, whatever units it is shown in.
+    beginScanDwell(program_, kLogScanList, entry_.frequencyText, "M", name_, entry_.mode,
+                   place_.stepStart);
+    const ListScanNext next = dwellOnChannel();
+    endScanDwell(program_);
+    return next;
+  }
+
+ private:
+  ListScanNext dwellOnChannel() {
     if (meterEachEntry()) CLRMETER(program_);
     show(1);
     console_.blankRow(23);
@@ -142,7 +153,6 @@ class ListScan {
                         [&] { showNameWhileNear(program_, tolerance_, name_, 10); });
   }
 
- private:
   bool meterEachEntry() const { return a_.delay >= kMeterDelay; }
 
   void wrap(long& record) const { RECTEST(record, work_.count()); }

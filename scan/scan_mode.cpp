@@ -6,8 +6,10 @@
 #include "channels/scan_display.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
+#include "radio/status_report.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_line_editor.h"
+#include "scan/scan_log.h"
 #include "scan/scan_mode_screen.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
@@ -123,7 +125,23 @@ class ScanMode {
 
   void parseReport() {
     std::string scanStateWord;
+    const bool wasScanning = scanning_;
+    const bool statusReport = receiverText_.find("Hz") != std::string::npos &&
+                              receiverText_.find("Error") == std::string::npos;
+    // A stop lasts until the receiver reports again.
+    if (statusReport) endScanDwell(program_);
+    const long readings = program_.report.signalReadings;
     PARSCAN(program_, receiverText_, scanning_, awaitingReport_, scanStateWord);
+    if (wasScanning && statusReport && scanStateWord != "SCAN") logReceiverStop(readings);
+  }
+
+  // The receiver stopped its own scan: the stop is a dwell of the scan log, from the report
+  // that told of it (its S-meter reading included).
+  void logReceiverStop(long readingsBefore) {
+    const std::string& window = program_.report.window;
+    beginScanDwell(program_, kLogScanReceiver, reportCharacters(window, 13, 8),
+                   program_.radio.units, reportCharacters(window, 26, 7), program_.radio.mode,
+                   lastByteTime_ != 0 ? lastByteTime_ : now(), readingsBefore);
   }
 
   // The polling loop: keys every 0.03 s, the receiver's bytes as they come, a report taken as
@@ -173,6 +191,7 @@ class ScanMode {
   void watchLine() {
     link_.keepTrying();
     if (link_.disconnected()) {
+      endScanDwell(program_);
       if (scanning_ || awaitingReport_) {
         lostWhileScanning_ = true;
         clearFlags();
@@ -231,6 +250,7 @@ class ScanMode {
   }
 
   Next handleLine() {
+    endScanDwell(program_);
     const std::string command = editor_.line;
     console_.printAt(22, 31, std::string(30, ' '));
     const bool rangeScan = scan_.scanType == "A-B";
@@ -428,6 +448,7 @@ class ScanMode {
   }
 
   void leave() {
+    endScanDwell(program_);
     stopScan(link_);
     console_.printAt(13, 13, "    ");
     console_.printAt(14, 14, "    ");

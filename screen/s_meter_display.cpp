@@ -13,6 +13,7 @@ namespace talvor {
 void SUNITS(Program& program, const std::string& reportText, const std::string& mode) {
   const int value = HEXDEC(reportText);
   program.report.lastRawSignal = value;
+  ++program.report.signalReadings;
   const SMeterLines lines = sMeterReading(program.sUnits, value);
   Console& console = program.console;
   console.printAt(10, 2, lines.first);

@@ -15,6 +15,8 @@ std::string frequencyTitle(const Program& program) {
 }
 
 void showFrequencyInTitle(Program& program) {
+  // While recording, the recorder's title stands: it says so and for how long.
+  if (program.recording.active) return;
   program.machine.screenHost.setTitle(frequencyTitle(program));
 }
 

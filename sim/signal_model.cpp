@@ -28,6 +28,13 @@ int noiseAt(Freq freq, double t) {
 }  // namespace
 
 void SignalModel::addCarrier(Freq freq, int raw) {
+  // A carrier set again at its frequency changes strength; at 0 it is gone.
+  for (Carrier& c : carriers_) {
+    if (c.freq == freq) {
+      c.raw = std::clamp(raw, 0, 255);
+      return;
+    }
+  }
   carriers_.push_back({freq, std::clamp(raw, 0, 255)});
 }
 

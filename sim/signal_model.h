@@ -13,6 +13,7 @@ constexpr int kNoiseMax = 30;
 
 class SignalModel {
  public:
+  // A carrier at a frequency that has one replaces it (raw 0: none there any more).
   void addCarrier(Freq freq, int raw);
   void setNoise(bool on) { noise_ = on; }
   bool noise() const { return noise_; }

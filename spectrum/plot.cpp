@@ -4,6 +4,7 @@
 
 #include "radio/controls.h"
 #include "radio/frequency_hz.h"
+#include "radio/s_meter.h"
 #include "radio/status_report.h"
 #include "text/numbers.h"
 
@@ -12,10 +13,6 @@ namespace talvor {
 namespace {
 
 constexpr int kLevels = 15;
-
-float rawOf(const SUnitTable& table, int row) {
-  return row == 0 ? 0.0f : table[static_cast<std::size_t>(row - 1)].raw;
-}
 
 }  // namespace
 
@@ -29,12 +26,7 @@ double levelY(double level) {
 }
 
 float SUNER(const SUnitTable& table, int raw) {
-  int i = 1;
-  while (i < kLevels && rawOf(table, i) < static_cast<float>(raw)) ++i;
-  const float value = rawOf(table, i);
-  if (i == kLevels || value == static_cast<float>(raw)) return static_cast<float>(i);
-  const float below = rawOf(table, i - 1);
-  return static_cast<float>(i - 1) + (static_cast<float>(raw) - below) / (value - below);
+  return signalLevel(table, raw);
 }
 
 void DELCOL(int& colour) {

@@ -1,6 +1,7 @@
 #include "spectrum/spectrum.h"
 
 #include "radio/receiver_commands.h"
+#include "record/recorder.h"
 #include "screen/link_notices.h"
 #include "screen/status_display.h"
 #include "spectrum/form.h"
@@ -49,6 +50,8 @@ SpectrumStep formStep(Program& program, SpectrumState& state) {
 void SPECTRUM(Program& program) {
   const ReceiverScanningMark scanning(program.loop.receiverScanning);
   const NoticePlace notices(program.display, 28, 12);
+  // The plot reaches row 1; row 30 stays blank under the keys and the command summary.
+  const RecordMarkPlace mark(program.recording, 30, 78);
   SpectrumState state;
   showInstructions(program.console);
   SpectrumStep step = formStep(program, state);

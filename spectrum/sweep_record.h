@@ -7,6 +7,7 @@
 
 #include "spectrum/spectrum_state.h"
 #include "state/program.h"
+#include "text/utc_time.h"  // calendarDate, which the record's callers use
 
 namespace talvor {
 
@@ -23,7 +24,5 @@ void recordScreen(Program& program);
 // relative to S9 (6 dB a unit below S9, 10 dB a unit above).
 std::string sweepRows(const SpectrumState& state, const std::string& units,
                       const std::string& timeUtc);
-// "YYYY-MM-DD" of a day number counted from 1970-01-01.
-std::string calendarDate(long dayNumber);
 
 }  // namespace talvor

@@ -13,7 +13,9 @@
 #include "state/loop_state.h"
 #include "state/options.h"
 #include "state/radio_state.h"
+#include "state/recording.h"
 #include "state/s_units.h"
+#include "state/scan_log.h"
 #include "state/scan_settings.h"
 #include "state/sweep_record.h"
 
@@ -36,6 +38,8 @@ struct Program {
   ChannelState channels;
   ClockState clocks;
   SweepRecord sweeps;
+  ScanLog scanLog;
+  RecordingState recording;
   CommandHistory history;
 };
 

@@ -40,6 +40,8 @@ struct StatusReport {
   std::string nameText;
   // The raw signal of the last S-meter reading (0-255).
   int lastRawSignal = 0;
+  // How many S-meter readings there have been, so a reader can tell a fresh one.
+  long signalReadings = 0;
   // Seconds after which a refresh gives up by itself, as an unattended mode needs; 0: it asks
   // until a report comes or the operator gives up.
   double giveUpAfter = 0;

@@ -84,6 +84,17 @@ TEST_F(SimRangeScan, CarrierResumesTwoSecondsAfterTheSignalDrops) {
   EXPECT_EQ(line.report()[9], ';');
 }
 
+TEST_F(SimRangeScan, ACarrierSetAgainChangesAndAtZeroIsGone) {
+  start("S6");
+  EXPECT_EQ(lines(line.run(12)).size(), 2u);  // stopped on the carrier
+  line.rx.addSignal(7150, 300);               // stronger: still stopped
+  EXPECT_EQ(lines(line.run(3)).size(), 0u);
+  line.rx.addSignal(7150, 0);  // gone: the scan resumes as when a signal drops
+  const auto resumed = lines(line.run(2.2));
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_EQ(resumed[0][9], ';');
+}
+
 TEST_F(SimRangeScan, StopCommandAndReportWhileScanning) {
   start("S4");
   line.run(1.02);

@@ -18,11 +18,13 @@
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/serial_trace.h"
+#include "platform/sound_file.h"
 #include "state/program.h"
 #include "text/file_items.h"
 #include "text/text_helpers.h"
 #include "tools/faulty_disk.h"
 #include "tools/screen_text.h"
+#include "tools/virtual_audio.h"
 #include "tools/virtual_machine.h"
 
 namespace talvor::runner {
@@ -139,6 +141,11 @@ class Runner {
     }
     if (command == "radio") return radioCommand(rest, line);
     if (command == "disk") return diskCommand(rest, line);
+    if (command == "audio") return audioCommand(rest, line);
+    if (command == "recording") {
+      if (rest.empty()) notUnderstood(line);
+      return printRecording(rest);
+    }
     if (command == "file") {
       if (rest.empty()) notUnderstood(line);
       return printFile(rest);
@@ -273,12 +280,21 @@ class Runner {
         throw ScriptStop{2};
       }
     }
-    Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
-                   machine.frame, machine.screenHost, machine.shell,
-                   machine.files, machine.network};
+    audio_.attach(*machine_);
+    Machine traced{machine.clock,
+                   machine.keyboard,
+                   trace ? *trace : machine.serial,
+                   machine.frame,
+                   machine.screenHost,
+                   machine.shell,
+                   machine.files,
+                   machine.network,
+                   &audio_};
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;
+      line.log = options_.logDirectory;
+      line.recording = options_.recording;
       line.follow = options_.follow;
       runTalvor(traced, line);
     } catch (const StopRequest&) {
@@ -445,6 +461,49 @@ class Runner {
     throw ScriptStop{1};
   }
 
+  // "tone HZ DBFS", "silence", "unplug", "replug": the virtual sound input.
+  void audioCommand(const std::string& rest, const std::string& line) {
+    std::istringstream words(rest);
+    std::string what, a, b, extra;
+    words >> what >> a >> b >> extra;
+    if (!extra.empty()) notUnderstood(line);
+    const bool bare = a.empty() && b.empty();
+    if (what == "tone" && parseNumber(a) && parseNumber(b) && *parseNumber(a) >= 0 &&
+        *parseNumber(b) <= 0) {
+      audio_.tone(*parseNumber(a), *parseNumber(b));
+    } else if (what == "silence" && bare) {
+      audio_.silence();
+    } else if (what == "unplug" && bare) {
+      audio_.unplug();
+    } else if (what == "replug" && bare) {
+      audio_.replug();
+    } else {
+      notUnderstood(line);
+    }
+  }
+
+  // One line on a file of the recordings' folder, for scripts to check what was recorded.
+  void printRecording(const std::string& name) {
+    const std::string path = options_.recording.directory + "/" + name;
+    SoundFileSummary summary;
+    std::string error;
+    if (options_.recording.directory.empty() || !readSoundFileSummary(path, summary, error)) {
+      out_ << "no recording " << name << "\n";
+      return;
+    }
+    // The comment reads "frequency 9580.00 kHz, ...".
+    std::string frequency;
+    const std::size_t at = summary.comment.find("frequency ");
+    if (at != std::string::npos) {
+      std::istringstream(summary.comment.substr(at + 10)) >> frequency;
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "seconds=%.1f rate=%d channels=%d peak_dbfs=%.1f ",
+                  summary.rate > 0 ? static_cast<double>(summary.frames) / summary.rate : 0.0,
+                  summary.rate, summary.channels, summary.peakDbfs);
+    out_ << text << "title=" << summary.title << " frequency=" << frequency << "\n";
+  }
+
   void printFile(const std::string& name) {
     std::string contents;
     if (!disk_.read(name, contents, FileStore::kReadLimit)) return;
@@ -455,6 +514,7 @@ class Runner {
   std::ostream& out_;
   std::ostream& err_;
   RunOptions options_;
+  VirtualAudio audio_;
   int lineNumber_ = 0;
   double startTimeOfDay_ = 12 * 3600.0;
   sim::Model model_ = sim::Model::R8B;

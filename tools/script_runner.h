@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/command_line.h"
+
 namespace talvor::runner {
 
 // Runs the script against the program in the current directory; the exit status: 0 when the
@@ -16,6 +18,8 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err);
 struct RunOptions {
   std::string tracePath;        // the byte trace, appended to; "" for none
   std::string sweepsDirectory;  // where the program keeps its sweep record; "" for none
+  std::string logDirectory;     // where the program keeps its scan log; "" for none
+  RecordingOptions recording;   // --record and its options
   bool follow = false;          // the program's --follow
 };
 int runScript(std::istream& script, std::ostream& out, std::ostream& err,

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "tools/files_activity.h"
 #include "tools/files_chirp_in.h"
 #include "tools/files_chirp_out.h"
 #include "tools/files_command.h"
 #include "tools/files_on_air.h"
+#include "tools/files_peaks.h"
 #include "tools/files_schedule.h"
+#include "tools/files_waterfall.h"
 
 namespace {
 
@@ -20,6 +23,12 @@ const Subcommand kSubcommands[] = {
      talvor::files::onAirCommand, talvor::files::onAirHelp},
     {"schedule", "one station's broadcasts through a day, as a schedule file",
      talvor::files::scheduleCommand, talvor::files::scheduleHelp},
+    {"waterfall", "the sweep record of a band as a waterfall, and as traces",
+     talvor::files::waterfallCommand, talvor::files::waterfallHelp},
+    {"peaks", "the peaks of the sweep record, and the stations on the air there",
+     talvor::files::peaksCommand, talvor::files::peaksHelp},
+    {"activity", "the scan log as a picture: what was heard, and when",
+     talvor::files::activityCommand, talvor::files::activityHelp},
     {"chirp-in", "memory channels of the generic CSV as a channel file for STORE MEM",
      talvor::files::chirpInCommand, talvor::files::chirpInHelp},
     {"chirp-out", "a channel file or R8BACKUP.SAV as the generic CSV of memory channels",

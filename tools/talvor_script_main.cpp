@@ -1,9 +1,11 @@
 // talvor-script [FILE]: runs the program from a script on virtual time.
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "core/command_line.h"
 #include "core/folder_option.h"
+#include "core/recording_start.h"
 #include "platform/files.h"
 #include "text/text_helpers.h"
 #include "tools/script_runner.h"
@@ -12,9 +14,11 @@ int main(int argc, char** argv) {
   bool help = false;
   bool version = false;
   talvor::runner::RunOptions options;
-  const std::vector<talvor::OptionRow> rows = {
+  std::vector<talvor::OptionRow> rows = {
       {"--sweeps", "DIR", "append every completed spectrum sweep to DIR (csv, and a png a series)",
        [&](const std::string& value) { options.sweepsDirectory = value; }},
+      {"--log", "DIR", "append a row for every dwell of a scan to DIR/scanlog-YYYYMMDD.csv",
+       [&](const std::string& value) { options.logDirectory = value; }},
       {"--trace", "FILE", "append the byte trace of the serial line to FILE",
        [&](const std::string& value) { options.tracePath = value; }},
       {"--follow", "", "run the program with --follow (the status refreshed once a second)",
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
       {"--help", "", "show this help and exit", [&](const std::string&) { help = true; }},
       {"--version", "", "show the version and exit", [&](const std::string&) { version = true; }},
   };
+  for (talvor::OptionRow& row : talvor::recordingOptionRows(options.recording))
+    rows.insert(rows.end() - 2, std::move(row));
   std::vector<std::string> operands;
   std::string error;
   bool ok = talvor::parseOptions(argc, argv, rows, operands, error);
@@ -38,18 +44,16 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = talvor::exitStatusBeforeRun(
           talvor::finishCommandLine(usage, rows, ok, error, help, version, std::cout, std::cerr)))
     return *status;
-  const std::string& sweeps = options.sweepsDirectory;
-  if (!sweeps.empty()) {
-    if (!talvor::prepareFolder("talvor-script", "--sweeps", sweeps, std::cerr, error)) {
+  for (const auto& [option, folder, what] :
+       {std::tuple{"--sweeps", &options.sweepsDirectory, "sweep record"},
+        {"--log", &options.logDirectory, "scan log"}}) {
+    if (!folder->empty() &&
+        !talvor::prepareRecordFolder("talvor-script", option, *folder, what, std::cerr, error)) {
       std::cerr << error << "\n";
       return 2;
     }
-    if (!talvor::directoryWritable(sweeps, error)) {
-      std::cerr << "talvor-script: cannot write the sweep record in " << talvor::shownText(sweeps)
-                << ": " << error << "\n";
-      return 2;
-    }
   }
+  if (!talvor::prepareRecording("talvor-script", options.recording, std::cerr)) return 2;
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
     if (!script) {

@@ -11,8 +11,8 @@ namespace {
 const std::vector<std::string> kBelowReceiver = {"platform", "text", "link", "state"};
 const std::vector<std::string> kBelowScreen = {"platform", "text",  "link",
                                                "console",  "state", "radio"};
-const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",  "console",
-                                                 "state",    "radio", "screen"};
+const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",   "console",
+                                                 "state",    "radio", "screen", "record"};
 
 std::vector<std::string> plus(std::vector<std::string> list,
                               std::initializer_list<const char*> more) {
@@ -41,6 +41,8 @@ const std::vector<FolderRule>& folderRules() {
       // The receiver side reaches no console: it takes the records it uses, not the Program.
       {"radio", kBelowReceiver, {"state/program.h"}},
       {"screen", kBelowScreen},
+      // The recorder draws its mark and messages itself, as the link's notices are drawn.
+      {"record", kBelowScreen},
       {"channels", kBelowFeatures},
       {"clock", plus(kBelowFeatures, {"channels"})},
       {"scan", plus(kBelowFeatures, {"channels"})},
@@ -50,10 +52,12 @@ const std::vector<FolderRule>& folderRules() {
       // Outside formats in and out, written with the features' own line writers.
       {"files", plus(kBelowFeatures, {"channels", "clock", "scan"})},
       {"sim", {}},
-      {"tools", plus(kProgram, {"sim"})},
-      {"tests", plus(kProgram, {"sim", "tools"})},
+      // The records read back: files of their own, drawn without the program's screen.
+      {"records", {"platform", "text", "radio", "files"}},
+      {"tools", plus(kProgram, {"sim", "records"})},
+      {"tests", plus(kProgram, {"sim", "tools", "records"})},
       // Benchmarks run the programs the way the tests do.
-      {"bench", plus(kProgram, {"sim", "tools", "tests"})},
+      {"bench", plus(kProgram, {"sim", "tools", "tests", "records"})},
   };
   return rules;
 }

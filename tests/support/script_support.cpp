@@ -23,6 +23,10 @@ ScriptResult runScript(const std::string& script, const std::map<std::string, st
   for (const auto& [name, contents] : files) {
     std::ofstream(dir / name, std::ios::binary) << contents;
   }
+  for (const std::string& folder : {options.sweepsDirectory, options.logDirectory})
+    if (!folder.empty()) fs::create_directories(dir / folder);
+  if (!options.recording.directory.empty())
+    fs::create_directories(dir / options.recording.directory);
   fs::path before = fs::current_path();
   fs::current_path(dir);
   std::istringstream in(script);

@@ -15,7 +15,8 @@ struct ScriptResult {
   std::string directory;  // where it ran; its files stay for inspection until the next run
 };
 
-// Runs `script` in a new empty directory holding `files` (name -> contents).
+// Runs `script` in a new empty directory holding `files` (name -> contents), with the
+// options of talvor-script in `options`; the folders they name are made first.
 ScriptResult runScript(const std::string& script,
                        const std::map<std::string, std::string>& files = {},
                        const runner::RunOptions& options = {});

@@ -1,0 +1,132 @@
+// The band of the README's pictures end to end: 30 virtual minutes of sweeps of 7000-7300 kHz
+// while carriers come and go (docs/band-night), drawn by talvor-files and its peaks named from
+// a small schedule, each station at its own peaks and times.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/script_support.h"
+#include "tools/files_peaks.h"
+#include "tools/files_waterfall.h"
+
+namespace talvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kNight = fs::path(TALVOR_SOURCE_DIR) / "docs" / "band-night";
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+int runFiles(int (*command)(const files::Call&), std::vector<std::string> args, std::string& out,
+             std::string& err) {
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream o, e;
+  const files::Call call{static_cast<int>(argv.size()), argv.data(), o, e,
+                         std::chrono::system_clock::now()};
+  const int status = command(call);
+  out = o.str();
+  err = e.str();
+  return status;
+}
+
+class BandNight : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    runner::RunOptions options;
+    options.sweepsDirectory = "sweeps";
+    night_ = new ScriptResult(runScript(readAll(kNight / "sweeps.script"), {}, options));
+  }
+  static void TearDownTestSuite() {
+    delete night_;
+    night_ = nullptr;
+  }
+  static std::string record() { return night_->directory + "/sweeps/sweeps-20000101.csv"; }
+  static ScriptResult* night_;
+};
+
+ScriptResult* BandNight::night_ = nullptr;
+
+TEST_F(BandNight, PeaksAreNamedAfterTheStationsOnTheAirThere) {
+  ASSERT_EQ(night_->status, 0) << night_->out << night_->err;
+  std::string out, err;
+  ASSERT_EQ(
+      runFiles(files::peaksCommand,
+               {"peaks", record(), "--stations", (kNight / "stations.csv").string()}, out, err),
+      0)
+      << err;
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "time_utc,frequency_hz,s_level,station");
+  // frequency -> the labels its peaks got, each with the first and last time it was given.
+  std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> seen;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    if (line.back() == ',') f.emplace_back();
+    ASSERT_EQ(f.size(), 4u) << line;
+    auto& span = seen[f[1]][f[3]];
+    if (span.first.empty()) span.first = f[0];
+    span.second = f[0];
+  }
+  // 7050 kHz: on until 12:20, named all along; its broadcast at 7051 kHz is off at noon.
+  ASSERT_EQ(seen["7050000"].size(), 1u);
+  EXPECT_EQ(seen["7050000"]["Radio Alpha"].first, "2000-01-01T12:00:07Z");
+  EXPECT_LT(seen["7050000"]["Radio Alpha"].second, "2000-01-01T12:20:00Z");
+  EXPECT_GT(seen["7050000"]["Radio Alpha"].second, "2000-01-01T12:19:00Z");
+  // 7200 kHz: on from 12:10; Radio Beta's window opens at 12:10, Radio Gamma (7202) is on
+  // from noon: Gamma alone for the sweep just before, then Beta first, Gamma counted.
+  ASSERT_EQ(seen["7200000"].size(), 2u);
+  EXPECT_LT(seen["7200000"]["Radio Gamma"].second, "2000-01-01T12:10:00Z");
+  EXPECT_GE(seen["7200000"]["Radio Beta +1"].first, "2000-01-01T12:10:00Z");
+  EXPECT_GT(seen["7200000"]["Radio Beta +1"].second, "2000-01-01T12:29:00Z");
+  // 7120 kHz: its broadcast is on after midnight only; 7255 kHz has none.
+  EXPECT_EQ(seen["7120000"].size(), 1u);
+  EXPECT_EQ(seen["7120000"].count(""), 1u);
+  EXPECT_EQ(seen["7255000"].size(), 1u);
+  EXPECT_EQ(seen["7255000"].count(""), 1u);
+  EXPECT_EQ(seen.size(), 4u);  // no other peak stands out of the band
+}
+
+TEST_F(BandNight, WaterfallAndTracesAreWrittenAndNotReplacedUnasked) {
+  ASSERT_EQ(night_->status, 0) << night_->out << night_->err;
+  const std::string png = night_->directory + "/waterfall.png";
+  const std::string traces = night_->directory + "/traces.png";
+  const std::vector<std::string> args = {
+      "waterfall", record(), "--png",      png,
+      "--traces",  traces,   "--stations", (kNight / "stations.csv").string()};
+  std::string out, err;
+  ASSERT_EQ(runFiles(files::waterfallCommand, args, out, err), 0) << err;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, png.c_str()));
+  EXPECT_GE(image.height, 240u + 40);
+  EXPECT_GE(image.width, 600u);
+  png_image_free(&image);
+  EXPECT_GT(fs::file_size(traces), 0u);
+  EXPECT_EQ(runFiles(files::waterfallCommand, args, out, err), 1);
+  EXPECT_NE(err.find("exists (--force replaces it)"), std::string::npos) << err;
+  EXPECT_EQ(
+      runFiles(files::waterfallCommand,
+               {"waterfall", record(), "--png", png, "--force", "--band", "9400-9900"}, out, err),
+      1);
+  EXPECT_NE(err.find("no sweep lies within 9400-9900 kHz; the record's most swept band is "
+                     "7000-7300 kHz"),
+            std::string::npos)
+      << err;
+}
+
+}  // namespace
+}  // namespace talvor::testing
