@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   std::printf("wake-ups with --follow: %.2f a second (%ld in %.1f s)\n",
               static_cast<double>(rest.wakes) / wall, rest.wakes, wall);
   std::printf("status refreshes: %.2f a second (%ld); the line busy about %.0f %% of the time\n",
-              static_cast<double>(refreshes) / wall, refreshes, 100.0 * refreshes * 0.15 / wall);
+              static_cast<double>(refreshes) / wall, refreshes,
+              100.0 * static_cast<double>(refreshes) * 0.15 / wall);
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "bench/bench_receiver.h"
 #include "core/talvor.h"
+#include "platform/disk.h"
 #include "platform/event_pump.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -28,7 +29,9 @@ using Wall = std::chrono::steady_clock;
 double cpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -130,7 +133,8 @@ int main(int argc, char** argv) {
   BenchKeys keys(frame, seconds);
   SystemClock clock(serial, keys);
   Headless host;
-  Machine machine{clock, keys, serial, frame, host, host};
+  Disk disk;
+  Machine machine{clock, keys, serial, frame, host, host, disk};
   int status = 0;
   try {
     status = runTalvor(machine);

@@ -10,7 +10,8 @@ int main() {
   Framebuffer frame;
   frame.setMode(ScreenMode::Graphics);
   for (int row = 20; row <= 28; ++row)
-    for (int column = 1; column <= 80; ++column) frame.putChar(row, column, 'A' + column % 26);
+    for (int column = 1; column <= 80; ++column)
+      frame.putChar(row, column, static_cast<std::uint8_t>('A' + column % 26));
   frame.drawBox(80, 140, 570, 290, kFrameLineColour);
   frame.drawBox(2, 140, 68, 176, kFrameLineColour);
   for (int x = 0; x < 640; x += 2) frame.drawLine(x, 100 - x % 37, x + 2, 100 - (x + 2) % 37, 12);

@@ -34,7 +34,8 @@ struct Burst {
 // The bytes as C would write them, so that what was sent can be read.
 std::string escaped(const std::string& bytes) {
   std::string text;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     char hex[8];
     std::snprintf(hex, sizeof hex, "\\x%02x", c);
     text += (c >= 32 && c < 127 && c != '\\') ? std::string(1, static_cast<char>(c)) : hex;

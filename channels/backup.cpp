@@ -14,7 +14,8 @@ namespace talvor {
 MemoryRead backupMemories(Program& program) {
   std::string& backupFlag = program.loop.backupFlag;
   backupFlag = "NO";
-  if (FILEXIST(kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile)) return {};
+  if (FILEXIST(program.machine.files, kBackupFile) == 1 && !confirmOverwrite(program, kBackupFile))
+    return {};
   backupFlag = "YES";
   const MemoryRead read = readMemories(
       program, "000", std::to_string(highestChannel(program.options.model)), kBackupFile);

@@ -1,5 +1,6 @@
 #include "channels/byte_form.h"
 
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -116,16 +117,8 @@ SettingBytes R8CNVERT(const ChannelRecord& record) {
 }
 
 void QOUT(Program& program, double gap, const ChannelRecord& record) {
-  SerialLink& link = program.link;
   const SettingBytes settings = R8CNVERT(record);
-  link.sendRaw("Q");
-  link.SSLEEP(gap);
-  for (int byte : settings.bytes) {
-    link.sendRaw(std::string(1, static_cast<char>(byte)));
-    link.SSLEEP(gap);
-  }
-  link.sendRaw("\r");
-  link.SSLEEP(3);
+  sendChannelSetting(program.link, {settings.bytes.begin(), settings.bytes.end()}, gap);
 }
 
 }  // namespace talvor

@@ -38,9 +38,9 @@ void channelDataCommand(Program& program) {
       setWorkingChannel(program, channel);
       if (answer != "Y") break;
       bool storeStarted = false;
-      program.loop.channelFormFlag = 1;
+      program.loop.channelFormFlag = true;
       BSMEM(program, storeStarted);
-      program.loop.channelFormFlag = 0;
+      program.loop.channelFormFlag = false;
       if (!continueWithAnother(program.console)) break;
     }
   }

@@ -3,7 +3,7 @@
 #include "channels/backup.h"
 #include "channels/channel_number.h"
 #include "channels/memory_commands.h"
-#include "platform/files.h"
+#include "radio/receiver_commands.h"
 #include "screen/line_editor.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
@@ -27,10 +27,10 @@ struct SearchFile {
   std::vector<NamedChannel> channels;
   std::size_t next = 0;
 
-  void open() {
+  void open(FileStore& files) {
     std::string contents;
     channels =
-        readFile(kBackupFile, contents) ? namedChannels(contents) : std::vector<NamedChannel>{};
+        files.read(kBackupFile, contents) ? namedChannels(contents) : std::vector<NamedChannel>{};
     next = 0;
   }
 };
@@ -66,14 +66,14 @@ std::vector<NamedChannel> namedChannels(const std::string& contents) {
 void nameSearch(Program& program, const std::string& commandText) {
   Console& console = program.console;
   std::string& searchText = program.channels.lastSearchText;
-  if (FILEXIST(kBackupFile) == 0) {
+  if (FILEXIST(program.machine.files, kBackupFile) == 0) {
     console.printAt(14, 15, "FILE R8BACKUP.SAV DOES NOT EXIST- USE THE BACKUP COMMAND");
     console.pauseOrKey(2);
     console.printAt(14, 1, std::string(80, ' '));
     return;
   }
   SearchFile file;
-  file.open();
+  file.open(program.machine.files);
   console.printAt(20, 12, std::string(44, ' '));
   int wraps = 0;
   bool ask = commandText.size() <= 3;
@@ -99,13 +99,12 @@ void nameSearch(Program& program, const std::string& commandText) {
           console.pauseOrKey(2);
           break;
         }
-        file.open();
+        file.open(program.machine.files);
         continue;
       }
       const NamedChannel& named = file.channels[file.next++];
       if (upperCased(named.name).find(searchText) == std::string::npos) continue;
-      program.link.sendCommand("C" + named.channel);
-      program.link.SSLEEP(kSettingSettle);
+      recallChannel(program.link, named.channel);
       console.blankRow(22);
       refreshDisplay(program);
       break;

@@ -6,6 +6,7 @@
 
 #include "channels/channel_lines.h"
 #include "platform/files.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/line_editor.h"
 #include "screen/progress_line.h"
@@ -184,7 +185,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
         console.blankRow(21);
         return {};
       }
-      outputName = matchFileName(outputName);
+      outputName = matchFileName(program.machine.files, outputName);
       if (!isProgramFile(outputName)) break;
       console.blankRow(21);
       console.printAt(22, 12, outputName + " IS A FILE OF THE PROGRAM- CHOOSE ANOTHER NAME");
@@ -192,7 +193,8 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
       console.blankRow(22);
     }
     console.blankRow(21);
-    if (FILEXIST(outputName) == 1 && !confirmOverwrite(program, outputName)) return {};
+    if (FILEXIST(program.machine.files, outputName) == 1 && !confirmOverwrite(program, outputName))
+      return {};
   }
   console.blankRow(21);
   console.printAt(21, 12, " WORKING");
@@ -220,8 +222,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
       return endWithMessage(program, "NO ANSWER FROM RADIO AT CHANNEL " +
                                          std::to_string(static_cast<long>(first)) + "- " +
                                          outputName + " NOT WRITTEN");
-    link.sendCommand("BR" + lowerText + "," + upperText);
-    link.DEEPSLP(kSlowSettle);
+    requestMemoryBlock(link, lowerText, upperText);
     const std::vector<std::string> records = collectReply(link);
     // Every block lies in the memory, so a silent one is a receiver lost during the read: a
     // file with the channels up to there in place of the last backup would lose the rest.
@@ -256,7 +257,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
       appendChannelLine(file, lineCount,
                         backupLine(first + static_cast<double>(r), channel, frequencyMhz));
     }
-    if (total > kBlockSize)
+    if (static_cast<double>(total) > kBlockSize)
       showProgress(program, channelProgressText(static_cast<long>(last - lo) + 1, total,
                                                 program.machine.clock.elapsed() - startedAt));
     if (last >= hi || !(last + 1 > last)) break;
@@ -272,13 +273,13 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
   // A receiver whose memory lost its battery answers every channel as empty: an empty file
   // in place of the last backup would lose every channel in it.
   if (lineCount == 0) {
-    const bool exists = FILEXIST(outputName) == 1;
+    const bool exists = FILEXIST(program.machine.files, outputName) == 1;
     return endWithMessage(program, "NO STORED CHANNELS IN RADIO- " + outputName +
                                        (exists ? " KEPT" : " NOT WRITTEN"));
   }
   // The old file stays whole until the new one is complete.
   clearProgress(program);
-  if (!replaceFile(outputName, file)) {
+  if (!program.machine.files.replace(outputName, file)) {
     console.printAt(22, 12, "FILE " + outputName + " CANNOT BE WRITTEN");
     console.pauseOrKey(2);
     console.printAt(21, 12, std::string(8, ' '));
@@ -286,7 +287,7 @@ MemoryRead readMemories(Program& program, std::string lowerText, std::string upp
   }
   console.printAt(21, 12, std::string(8, ' '));
   // A read of one block is over before progress could show; only long work reports its end.
-  return {outputName, total > kBlockSize ? lineCount : 0};
+  return {outputName, static_cast<double>(total) > kBlockSize ? lineCount : 0};
 }
 
 void showWritten(Program& program, const MemoryRead& read) {

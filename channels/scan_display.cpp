@@ -1,6 +1,7 @@
 #include "channels/scan_display.h"
 
 #include "channels/byte_form.h"
+#include "radio/controls.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
 
@@ -32,22 +33,10 @@ void FRQFROUT(Program& program, std::string& frequencyText, const std::string& u
               const std::string& nameText, std::string& commandText) {
   std::string& t = frequencyText;
   const bool mhz = units == "M";
-  std::size_t point = t.find('.');
-  if (point != std::string::npos) {
-    // The point counts as the first character: 5 decimals in MHz, 2 in kHz.
-    const std::size_t keep = mhz ? 6 : 3;
-    for (std::size_t i = point + keep; i < t.size(); ++i) t[i] = ' ';
-  } else {
-    for (std::size_t i = 1; i < t.size(); ++i) {
-      if (t[i] == ' ' && t[i - 1] != ' ') {
-        t[i] = '.';
-        break;
-      }
-    }
-  }
+  const std::string command = listTuningCommand(t, units);
   if (commandText != "DONTSCAN") showScanning(program);
   program.console.printAt(14, 21, "   ");
-  commandText = "F" + t;
+  commandText = command;
   zeroFillDecimals(t);
 
   std::string readout;

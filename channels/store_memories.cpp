@@ -6,6 +6,7 @@
 #include "channels/channel_sort.h"
 #include "channels/memory_commands.h"
 #include "platform/files.h"
+#include "radio/receiver_commands.h"
 #include "screen/line_editor.h"
 #include "screen/progress_line.h"
 #include "screen/standing_message.h"
@@ -24,43 +25,28 @@ constexpr std::size_t kNameLength = 7;
 constexpr int kFirstWorkingColumn = 12;
 constexpr int kLastWorkingColumn = 17;
 
-// False once the block store has been broken by a device that went: nothing more of it goes.
-bool sendByte(SerialLink& link, char byte, double gap) {
-  link.sendRaw(std::string(1, byte));
-  link.SSLEEP(gap);
-  return !link.blockStoreBroken();
-}
-
 // The channel's setting bytes and name; "BS" and its first channel first when not yet sent.
 // False when the block store broke on the way.
 bool storeChannel(Program& program, const ChannelRecord& channel, bool& storeStarted, double gap) {
   SerialLink& link = program.link;
   if (!storeStarted) {
     storeStarted = true;
-    link.openBlockStore();
-    link.sendCommand("BS" + channel.channelText);
-    link.SSLEEP(kQuerySettle);
-    if (link.blockStoreBroken()) return false;
+    if (!beginBlockStore(link, channel.channelText)) return false;
   }
   for (int byte : R8CNVERT(channel).bytes)
-    if (!sendByte(link, static_cast<char>(byte), gap)) return false;
+    if (!sendStoreByte(link, static_cast<char>(byte), gap)) return false;
   const std::string name = upperCased(withoutControlBytes(channel.nameText).substr(0, kNameLength));
   // Within a name the receiver takes byte 127 as its end; one typed or read from a file would
   // shift every later channel of the store.
   for (char c : name)
-    if (!sendByte(link, c == kPassedOver ? ' ' : c, gap)) return false;
-  if (name.size() < kNameLength) return sendByte(link, kPassedOver, gap);
+    if (!sendStoreByte(link, c == kPassedOver ? ' ' : c, gap)) return false;
+  if (name.size() < kNameLength) return sendStoreByte(link, kPassedOver, gap);
   return true;
 }
 
 // A broken block store is ended by the link itself, as soon as the device is back.
 void endStore(Program& program) {
-  SerialLink& link = program.link;
-  if (!link.blockStoreBroken()) {
-    link.sendCommand("}");
-    link.SSLEEP(kQuerySettle);
-  }
-  link.closeBlockStore();
+  endBlockStore(program.link);
 }
 
 // The "WORKING" column `passes` passes after `column`: 12 to 17, then 12 again.
@@ -113,7 +99,7 @@ StoreBreak loadChannels(Program& program, const std::vector<ChannelRecord>& chan
     const int number = roundToInt(textToNumber(channel.channelText));
     if (storeStarted) {
       for (int passed = previous + 1; passed < number; ++passed) {
-        if (sendByte(program.link, kPassedOver, kFileByteGap)) continue;
+        if (sendStoreByte(program.link, kPassedOver, kFileByteGap)) continue;
         result = {true, passed, number};
         break;
       }
@@ -130,15 +116,16 @@ StoreBreak loadChannels(Program& program, const std::vector<ChannelRecord>& chan
 // A StoreBreak that is not broken when nothing was stored or the store went whole.
 StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   Console& console = program.console;
-  const std::string name = matchFileName(INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
+  const std::string name =
+      matchFileName(program.machine.files, INNER(program, "FILE TO LOAD TO R8A>", 21, 12));
   console.blankRow(21);
   if (name.empty()) return {};
   std::string contents;
-  if (FILEXIST(name) == 0) {
+  if (FILEXIST(program.machine.files, name) == 0) {
     pauseOnMessage(program, "FILE DOES NOT EXIST");
     return {};
   }
-  if (!readFile(name, contents)) {
+  if (!program.machine.files.read(name, contents)) {
     pauseOnMessage(program, "FILE CANNOT BE READ");
     return {};
   }
@@ -164,7 +151,8 @@ StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   showWorking(program, columnAfter(start, sorted.passes - 1));
   // The sort drops lines (duplicates, lines it passes over): the operator's file as it was
   // is kept beside it first, and without that copy the file is not rewritten.
-  if (!replaceCopy(name + ".BAK", contents, name) || !replaceFile(name, sorted.text))
+  if (!program.machine.files.replaceCopy(name + ".BAK", contents, name) ||
+      !program.machine.files.replace(name, sorted.text))
     pauseOnMessage(program, "SORTED FILE CANNOT BE WRITTEN");
 
   const StoreBreak result = loadChannels(program, sorted.channels, storeStarted);
@@ -175,7 +163,7 @@ StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
 }  // namespace
 
 void BSMEM(Program& program, bool& storeStarted) {
-  if (program.loop.channelFormFlag == 1) {
+  if (program.loop.channelFormFlag) {
     storeSingleChannel(program, storeStarted);
     return;
   }

@@ -7,7 +7,7 @@
 
 namespace talvor {
 
-// With program.loop.channelFormFlag 1, stores the working channel alone; otherwise asks for a
+// With program.loop.channelFormFlag set, stores the working channel alone; otherwise asks for a
 // channel file, sorts it in place and stores its channels in ascending order, passing over
 // the channels between them. `storeStarted` is set once "BS" has gone out.
 void BSMEM(Program& program, bool& storeStarted);

@@ -1,13 +1,11 @@
 #include "clock/receiver_query.h"
 
+#include "radio/receiver_commands.h"
+
 namespace talvor {
 
 void queryReceiver(Program& program, const std::string& command) {
-  program.link.sendCommand(command);
-  program.link.SSLEEP(kQuerySettle);
-  program.loop.replyText.clear();
-  double lastByteTime = 0;
-  if (program.link.dataWaiting()) program.link.GETDATA(program.loop.replyText, lastByteTime);
+  program.loop.replyText = relayQuery(program.link, command);
 }
 
 }  // namespace talvor

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/frequency_hz.h"
 #include "radio/status_report.h"
 #include "record/recorder.h"
@@ -37,11 +38,11 @@ constexpr int kMessageColumn = 12;
 struct ScheduleRun {
   std::string fileName;
   int count = 0;
-  int current = 1;  // the entry waited for or running
-  int loaded = 0;   // the entry last read and shown
-  int active = 0;   // 1 while the current entry's window runs
-  int powered = 1;  // 1 while the receiver is taken to be on
-  int start = 0;    // the current entry's window, UTC as HH * 100 + MM
+  int current = 1;      // the entry waited for or running
+  int loaded = 0;       // the entry last read and shown
+  bool active = false;  // while the current entry's window runs
+  bool powered = true;  // while the receiver is taken to be on
+  int start = 0;        // the current entry's window, UTC as HH * 100 + MM
   int end = 0;
   ScheduleRecord entry;
   std::string frequencyText;  // the entry's frequency in its own units
@@ -66,7 +67,7 @@ class RunGuard {
         giveUpAfter_(program.report.giveUpAfter),
         scanDisplay_(program.display.scanDisplay) {}
   ~RunGuard() {
-    removeFile(kScheduleWorkFile);
+    program_.machine.files.remove(kScheduleWorkFile);
     program_.report.giveUpAfter = giveUpAfter_;
     program_.display.scanDisplay = scanDisplay_;
     program_.display.goFrequencyText.clear();
@@ -78,7 +79,7 @@ class RunGuard {
  private:
   Program& program_;
   double giveUpAfter_;
-  int scanDisplay_;
+  bool scanDisplay_;
 };
 
 std::string nameField(const std::string& name) {
@@ -105,14 +106,8 @@ void showUnlessShown(Console& console, int row, int column, const std::string& t
   }
 }
 
-void sendSettled(Program& program, const std::string& code) {
-  program.link.sendCommand(code);
-  program.link.SSLEEP(kQuerySettle);
-}
-
 void powerOn(Program& program) {
-  sendSettled(program, "PO");
-  sendSettled(program, "PO");
+  talvor::powerOn(program.link);
 }
 
 // The message on row 21 follows the last attempt to hear from the receiver.
@@ -141,7 +136,7 @@ bool refreshStatus(Program& program, ScheduleRun& run) {
 void loadEntry(Program& program, ScheduleRun& run) {
   const RuntimeOptions& options = program.options;
   run.loaded = run.current;
-  GETREC(options.model, run.current, run.entry);
+  GETREC(program.machine.files, options.model, run.current, run.entry);
   SCHDCMDS(program, run.fileName);
   PRTSCHD(program, options.model, run.current, run.count);
 
@@ -175,23 +170,23 @@ RecordingTake entryTake(const ScheduleRun& run) {
 
 void startEntry(Program& program, ScheduleRun& run) {
   Console& console = program.console;
-  run.active = 1;
-  run.powered = 1;
+  run.active = true;
+  run.powered = true;
   // The recording spans the window, from the moment it opens.
   if (contains(run.entry.startField, "TO")) tapeRelayOn(program, entryTake(run));
   powerOn(program);
   console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
   console.printAt(25, 1, " CURRENT>");
   console.printAt(26, 1, " CURRENT>");
-  if (contains(run.entry.startField, "TO")) sendSettled(program, "TO");
+  if (contains(run.entry.startField, "TO")) setTapeRelay(program.link, true);
 
   console.blankRow(kMessageRow);
   run.silent = false;
-  GETREC(program.options.model, run.current, run.entry);
+  GETREC(program.machine.files, program.options.model, run.current, run.entry);
   const ChannelRecord& setting = run.entry.setting;
   setWorkingChannel(program, setting);
   QOUT(program, kSettingSettle, setting);
-  program.display.scanDisplay = 1;
+  program.display.scanDisplay = true;
   const bool answered = REFRESH(program);
   noteAnswer(program, run, answered);
   console.printAt(kNameRow, kNameColumn, nameField(setting.nameText));
@@ -204,18 +199,18 @@ void startEntry(Program& program, ScheduleRun& run) {
 
 void endEntry(Program& program, ScheduleRun& run) {
   ++run.current;
-  run.active = 0;
+  run.active = false;
   // Shown afresh even when the list has one entry and it stays current.
   run.loaded = 0;
   if (contains(run.entry.endField, "TF")) {
     tapeRelayOff(program);
-    sendSettled(program, "TF");
+    setTapeRelay(program.link, false);
   }
   if (contains(run.entry.endField, "RF")) {
     tapeRelayOff(program);
-    sendSettled(program, "PF");
+    powerOff(program.link, kQuerySettle);
     program.console.CLR919();
-    run.powered = 0;
+    run.powered = false;
   }
 }
 
@@ -260,13 +255,13 @@ bool windowClosed(int start, int end, int now) {
 void switchPower(Program& program, ScheduleRun& run) {
   if (!run.powered) {
     powerOn(program);
-    run.powered = 1;
+    run.powered = true;
     refreshStatus(program, run);
   } else if (!run.active) {
     tapeRelayOff(program);
-    sendSettled(program, "PF");
+    powerOff(program.link, kQuerySettle);
     program.console.CLR919();
-    run.powered = 0;
+    run.powered = false;
   }
 }
 
@@ -289,12 +284,12 @@ void runEntries(Program& program, ScheduleRun& run) {
     if (key.size() == 2) console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
     if (keys::isExtended(key, keys::kUp) && run.current >= 2) {
       --run.current;
-      run.active = 0;
+      run.active = false;
       continue;
     }
     if (keys::isExtended(key, keys::kDown) && run.current <= run.count - 1) {
       ++run.current;
-      run.active = 0;
+      run.active = false;
       continue;
     }
     if (key == " ") switchPower(program, run);
@@ -303,7 +298,7 @@ void runEntries(Program& program, ScheduleRun& run) {
     showClocks(program, run);
     // An entry whose commands went nowhere is set again once the device is back.
     if (run.active && run.setWhileGone && !program.link.disconnected()) {
-      run.active = 0;
+      run.active = false;
       run.setWhileGone = false;
     }
     if (!run.active && windowOpen(run.start, run.end, run.now)) {
@@ -322,7 +317,7 @@ void runEntries(Program& program, ScheduleRun& run) {
 void endSchedule(Program& program) {
   tapeRelayOff(program);
   Console& console = program.console;
-  removeFile(kScheduleWorkFile);
+  program.machine.files.remove(kScheduleWorkFile);
   console.printAt(kNameRow, kNameColumn, std::string(10, ' '));
   console.blankRow(20);
   console.blankRow(21);
@@ -342,12 +337,12 @@ std::string SCHEDULE(Program& program) {
   RunGuard guard(program);
   ScheduleRun run;
   const bool noValidEntry = INSCHED(program, run.fileName);
-  if (FILEXIST(kScheduleWorkFile) == 1) {
+  if (FILEXIST(program.machine.files, kScheduleWorkFile) == 1) {
     Console& console = program.console;
     console.blankRow(20);
     console.blankRow(21);
     console.CLR22END();
-    run.count = scheduleEntryCount();
+    run.count = scheduleEntryCount(program.machine.files);
     if (run.count > 0) {
       SCHDCMDS(program, run.fileName);
       const bool pcKeepsLocal = pcClockIsLocal(program.options.clockBasis);

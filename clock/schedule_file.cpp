@@ -1,7 +1,5 @@
 #include "clock/schedule_file.h"
 
-#include "platform/file_range.h"
-#include "platform/files.h"
 #include "screen/line_editor.h"
 #include "text/file_items.h"
 
@@ -27,18 +25,19 @@ std::string scheduleWorkBytes(const std::string& sourceText) {
 }
 
 bool INSCHED(Program& program, std::string& fileName) {
-  removeFile(kScheduleWorkFile);
+  FileStore& files = program.machine.files;
+  files.remove(kScheduleWorkFile);
   fileName = INNER(program, "NAME OF SCHEDULE FILE>", 21, 12);
   program.console.blankRow(21);
   if (fileName.empty()) return false;
 
-  const std::string path = matchFileName(fileName);
-  if (FILEXIST(path) == 0) {
+  const std::string path = matchFileName(files, fileName);
+  if (FILEXIST(files, path) == 0) {
     pauseOnMessage(program, "FILE DOES NOT EXIST");
     return false;
   }
   std::string source;
-  if (!readFile(path, source)) {
+  if (!files.read(path, source)) {
     pauseOnMessage(program, "FILE CANNOT BE READ");
     return false;
   }
@@ -46,22 +45,22 @@ bool INSCHED(Program& program, std::string& fileName) {
   source.clear();
   source.shrink_to_fit();
   if (bytes.empty()) return true;
-  if (!replaceFile(kScheduleWorkFile, bytes))
+  if (!files.replace(kScheduleWorkFile, bytes))
     pauseOnMessage(program, "WORK FILE CANNOT BE WRITTEN");
   return false;
 }
 
-void GETREC(const std::string& model, int entry, ScheduleRecord& record) {
+void GETREC(FileStore& files, const std::string& model, int entry, ScheduleRecord& record) {
   std::string bytes;
   const long long offset =
       static_cast<long long>(entry - 1) * static_cast<long long>(kScheduleRecordSize);
-  if (!readFileRange(kScheduleWorkFile, offset, kScheduleRecordSize, bytes)) bytes.clear();
+  if (!files.readRange(kScheduleWorkFile, offset, kScheduleRecordSize, bytes)) bytes.clear();
   record = fromWorkRecordBytes(bytes);
   readBackForModel(model, record);
 }
 
-int scheduleEntryCount() {
-  const long long size = fileSize(kScheduleWorkFile);
+int scheduleEntryCount(FileStore& files) {
+  const long long size = files.size(kScheduleWorkFile);
   if (size <= 0) return 0;
   const long long count = size / static_cast<long long>(kScheduleRecordSize);
   return count > 2'000'000'000LL ? 2'000'000'000 : static_cast<int>(count);

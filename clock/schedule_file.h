@@ -21,9 +21,9 @@ bool INSCHED(Program& program, std::string& fileName);
 
 // Record `entry` (from 1) of the work file as the schedule reads it (readBackForModel); all
 // blanks when it cannot be read.
-void GETREC(const std::string& model, int entry, ScheduleRecord& record);
+void GETREC(FileStore& files, const std::string& model, int entry, ScheduleRecord& record);
 
 // The number of records in the work file; 0 when there is none.
-int scheduleEntryCount();
+int scheduleEntryCount(FileStore& files);
 
 }  // namespace talvor

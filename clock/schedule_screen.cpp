@@ -64,7 +64,7 @@ void PRTSCHD(Program& program, const std::string& model, int current, int count)
     const int entry = current + k;
     if (entry < 1 || entry > count) continue;
     ScheduleRecord record;
-    GETREC(model, entry, record);
+    GETREC(program.machine.files, model, entry, record);
     const int row = 25 + 2 * k;
     if (k == 0) console.printAt(row, 1, field("   NEXT>", 9));
     console.printAt(row, 10, scheduleSettingText(record));

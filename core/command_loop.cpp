@@ -15,9 +15,8 @@ namespace {
 // The values other commands set while one command runs start afresh for the next.
 void resetPerCommandValues(Program& program) {
   program.loop.backupFlag = "NO";
-  program.loop.channelFormFlag = 0;
-  program.loop.scanSettle = 0;
-  program.display.clearFirst = 0;
+  program.loop.channelFormFlag = false;
+  program.display.clearFirst = false;
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ void commandLoop(Program& program) {
     program.console.blankRow(21);
     program.console.blankRow(22);
     if (dispatchCommand(program) == AfterCommand::EndProgram) {
-      saveCommandHistory(program.history);
+      saveCommandHistory(program.machine.files, program.history);
       return;
     }
   }

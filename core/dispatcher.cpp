@@ -6,6 +6,7 @@
 #include "core/command_shell.h"
 #include "core/not_available.h"
 #include "core/translator.h"
+#include "radio/receiver_commands.h"
 #include "radio/s_meter.h"
 #include "record/recorder.h"
 #include "scan/scan_start_command.h"
@@ -40,8 +41,7 @@ void shutDown(Program& program) {
 
 void powerOff(Program& program) {
   tapeRelayOff(program);
-  program.link.sendCommand("PF");
-  program.link.SSLEEP(kSettingSettle);
+  powerOff(program.link);
   program.loop.poweredOff = true;
   program.link.closeLink();
 }
@@ -57,36 +57,25 @@ void noteScanChoice(const LoopState& loop, ScanSettings& scan) {
 }
 
 void storeChannel(Program& program) {
-  SerialLink& link = program.link;
-  link.sendCommand("PR");
-  link.SSLEEP(kSettingSettle);
+  beginChannelStore(program.link);
   const std::string channel = INNER(program, "CHANNEL>", 21, 12);
   program.console.blankRow(21);
-  link.sendCommand(channel);
-  link.SSLEEP(kSettingSettle);
+  storeInChannel(program.link, channel);
   program.console.blankRow(22);
   refreshDisplay(program);
 }
 
 void identify(Program& program) {
-  SerialLink& link = program.link;
   std::string& reply = program.loop.replyText;
-  link.sendCommand("ID");
-  link.SSLEEP(kQuerySettle);
-  reply.clear();
-  double lastByteTime = 0;
-  if (link.dataWaiting()) link.GETDATA(reply, lastByteTime);
+  reply = requestIdentity(program.link);
   program.console.blankRow(22);
   refreshDisplay(program);
   program.console.printAt(21, 12, "ID: " + reply);
 }
 
 void reportScanList(Program& program) {
-  SerialLink& link = program.link;
   std::string& reply = program.loop.replyText;
-  link.sendCommand("RSL");
-  link.SSLEEP(kQuerySettle);
-  reply = link.readWholeBuffer();
+  reply = requestScanList(program.link);
   program.console.blankRow(22);
   refreshDisplay(program);
   program.console.printAt(21, 12, "SCAN LIST: " + reply.substr(0, 30));
@@ -95,16 +84,11 @@ void reportScanList(Program& program) {
   if (reply.size() > 30) program.console.printAt(22, 23, reply.substr(30, 80 - 23 + 1));
 }
 
-void relayBreak(Program& program, const std::string& code) {
-  program.link.sendCommand(code);
-  program.link.SSLEEP(kSettingSettle);
-}
-
 void relayBreakOff(Program& program) {
-  relayBreak(program, "TSF");
+  setRelayBreak(program.link, false);
 }
 void relayBreakOn(Program& program) {
-  relayBreak(program, "TSO");
+  setRelayBreak(program.link, true);
 }
 
 void reportStatus(Program& program) {
@@ -194,8 +178,7 @@ AfterCommand dispatchOwnCommand(Program& program) {
 }  // namespace
 
 void sendTranslatedCode(Program& program) {
-  program.link.sendCommand(program.loop.radioCode);
-  program.link.SSLEEP(kQuerySettle);
+  relayCode(program.link, program.loop.radioCode);
   program.console.blankRow(22);
   refreshDisplay(program);
 }

@@ -47,7 +47,7 @@ bool prepareRecording(const std::string& program, const RecordingOptions& option
   }
   const long long room = freeBytes(options.directory);
   const double hour = soundBytesPerSecond(*format, rate) * 3600;
-  if (room >= 0 && room < hour) {
+  if (room >= 0 && static_cast<double>(room) < hour) {
     err << program << ": " << shown << " has room for less than an hour of " << options.format
         << " recording (" << room / 1000000 << " MB free)\n";
   }

@@ -59,10 +59,10 @@ std::string portFault(const RuntimeOptions& options, const std::string& error) {
 
 }  // namespace
 
-void readConfiguration(RuntimeOptions& options, const std::string& port) {
+void readConfiguration(FileStore& files, RuntimeOptions& options, const std::string& port) {
   options = RuntimeOptions{};
   std::string text;
-  if (readDataFile("TALVOR.CFG", text)) {
+  if (readDataFile(files, "TALVOR.CFG", text)) {
     options.fromFile = true;
     // Items the file does not reach keep their defaults.
     ItemReader items(text);
@@ -98,8 +98,8 @@ void showOptionsSummary(Program& program) {
 
 void startUp(Program& program, const TalvorCommandLine& line) {
   loadStatusDecodeTable(program.decodeTable);
-  readConfiguration(program.options, line.port);
-  loadSUnitTable(program.sUnits);
+  readConfiguration(program.machine.files, program.options, line.port);
+  loadSUnitTable(program.machine.files, program.sUnits);
   // Without a window the program would run on unseen: find out before the port is touched.
   program.machine.screenHost.checkDisplay();
 

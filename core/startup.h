@@ -14,7 +14,7 @@ struct FatalError {
 
 // Reads TALVOR.CFG (or takes the defaults) into the options; a `port` that is not "" stands
 // in for the file's first item.
-void readConfiguration(RuntimeOptions& options, const std::string& port = "");
+void readConfiguration(FileStore& files, RuntimeOptions& options, const std::string& port = "");
 
 // Tables, configuration, calibration, the serial port, the graphics screen, the options
 // summary and the start values; throws DisplayUnavailable when no window can open (before

@@ -7,6 +7,7 @@
 #include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
+#include "radio/receiver_commands.h"
 #include "record/recorder.h"
 #include "record/recording_clock.h"
 #include "screen/command_history.h"
@@ -38,7 +39,7 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   RecordingClock clock(machine.clock);
   Machine recorded{clock,           machine.keyboard,   machine.serial,
                    machine.frame,   machine.screenHost, machine.shell,
-                   machine.network, machine.audio};
+                   machine.files,   machine.network,    machine.audio};
   Program program(recorded);
   clock.attach(program);
   applyRecordingOptions(line.recording, program.recording);
@@ -60,12 +61,12 @@ int runTalvor(Machine& machine, const TalvorCommandLine& line) {
     // Closing the window or a stop signal ends the program as END does, without the closing
     // pause; also while the options summary is still up.
     if (stop.windowClosed && program.loop.receiverScanning && program.link.isOpen()) {
-      program.link.sendCommand("SCF");
+      stopScan(program.link);
       program.link.SSLEEP(kSettingSettle);
     }
     program.link.closeLink();
     if (!stop.windowClosed) throw;
-    saveCommandHistory(program.history);
+    saveCommandHistory(program.machine.files, program.history);
   }
   return 0;
 }

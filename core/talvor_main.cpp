@@ -60,7 +60,7 @@ int runOn(const talvor::TalvorCommandLine& line, bool inTerminal) {
       audio = std::make_unique<talvor::SdlAudioInput>(line.audioDevice);
     talvor::Machine traced{machine.clock,   machine.keyboard,   trace ? *trace : machine.serial,
                            machine.frame,   machine.screenHost, machine.shell,
-                           machine.network, audio.get()};
+                           machine.files,   machine.network, audio.get()};
     const int status = talvor::runTalvor(traced, line);
     if constexpr (requires { front.exitStatus(status); }) return front.exitStatus(status);
     return status;

@@ -1,22 +1,12 @@
 #include "core/wake_up.h"
 
+#include "radio/receiver_commands.h"
 #include "screen/status_display.h"
 
 namespace talvor {
 
 void sendWakeUpCommands(SerialLink& link, std::string& reply) {
-  link.sendCommand("PO");
-  link.SSLEEP(kSettingSettle);
-  link.sendCommand("PO");
-  link.SSLEEP(kSettingSettle);
-  link.sendCommand("OF");
-  link.SSLEEP(kSettingSettle);
-  link.sendCommand("CTF");
-  link.SSLEEP(kSettingSettle);
-  link.sendCommand("ID");
-  link.SSLEEP(1.0);
-  double lastTime = 0;
-  if (link.dataWaiting()) link.GETDATA(reply, lastTime);
+  wakeUp(link, reply);
 }
 
 void ReceiverWakeUp::wakeReceiverAgain() {

@@ -103,8 +103,8 @@ bool readDate(std::string_view text, DayRule& rule) {
     const int day = digitsValue(text.substr(0, digits));
     if (day < 1 || day > daysInMonth(2000, static_cast<int>(m) + 1)) return false;
     rule.kind = DayRule::Kind::Date;
-    rule.day = day;
-    rule.month = static_cast<int>(m) + 1;
+    rule.day = static_cast<std::int8_t>(day);
+    rule.month = static_cast<std::int8_t>(m + 1);
     return true;
   }
   return false;
@@ -117,7 +117,7 @@ bool readNthWeekday(std::string_view text, DayRule& rule) {
     if (weekday == 0) return false;
     rule.kind = DayRule::Kind::NthWeekday;
     rule.nth = text[0] - '0';
-    rule.weekday = weekday;
+    rule.weekday = static_cast<std::int8_t>(weekday);
     return true;
   }
   if (!text.starts_with("Last")) return false;
@@ -127,7 +127,7 @@ bool readNthWeekday(std::string_view text, DayRule& rule) {
   if (text.size() == 2) weekday = dayNameAt(text);
   if (weekday == 0) return false;
   rule.kind = DayRule::Kind::LastWeekday;
-  rule.weekday = weekday;
+  rule.weekday = static_cast<std::int8_t>(weekday);
   return true;
 }
 
@@ -231,7 +231,7 @@ bool readRow(std::string_view line, Broadcast& b) {
 int daysInMonth(int year, int month) {
   static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+  return month == 2 && isLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 int weekdayOf(const UtcDate& date) {
@@ -282,7 +282,7 @@ DayRule parseDays(std::string_view days) {
     read = readDayNames(parts[i], bits) || readDayDigits(parts[i], bits);
   if (read) {
     rule.kind = DayRule::Kind::Weekdays;
-    rule.weekdays = bits;
+    rule.weekdays = static_cast<std::uint8_t>(bits);
     return rule;
   }
   if (readDate(days, rule) || readNthWeekday(days, rule)) return rule;
@@ -311,7 +311,8 @@ bool readEibiSchedule(std::string file, EibiSchedule& schedule, std::string& err
   schedule = EibiSchedule{};
   schedule.text = std::make_shared<const std::string>(std::move(file));
   const std::string_view bytes = *schedule.text;
-  schedule.broadcasts.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
+  schedule.broadcasts.reserve(
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < bytes.size()) {

@@ -1,11 +1,9 @@
 #include "platform/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -235,67 +233,6 @@ bool directoryWritable(const std::string& directory, std::string& error) {
   ::close(fd);
   ::unlink(probe.c_str());
   return true;
-}
-
-}  // namespace talvor
-
-namespace talvor {
-
-namespace {
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-}  // namespace
-
-namespace {
-// The one entry of `folder` whose name is `part` when letter case is ignored; "" when there
-// is none or more than one.
-std::string entryIgnoringCase(const std::string& folder, const std::string& part) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return "";
-  std::string found;
-  int matches = 0;
-  while (dirent* entry = ::readdir(dir)) {
-    if (sameIgnoringCase(entry->d_name, part)) {
-      found = entry->d_name;
-      ++matches;
-    }
-  }
-  ::closedir(dir);
-  return matches == 1 ? found : "";
-}
-
-bool exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-}  // namespace
-
-std::string matchFileName(const std::string& name) {
-  if (name.empty() || exists(name)) return name;
-  // Each folder of the path and the file itself are matched in turn, so that a typed
-  // "/HOME/OP/CHANS.TXT" finds /home/op/chans.txt.
-  std::string path = name.front() == '/' ? "/" : "";
-  std::size_t start = path.size();
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string::npos) end = name.size();
-    std::string part = name.substr(start, end - start);
-    if (!part.empty() && part != "." && part != ".." && !exists(path + part)) {
-      part = entryIgnoringCase(path.empty() ? "." : path, part);
-      if (part.empty()) return name;
-    }
-    path += part;
-    if (end < name.size()) path += '/';
-    start = end + 1;
-  }
-  return path;
 }
 
 }  // namespace talvor

@@ -29,10 +29,6 @@ bool renameOver(const std::string& from, const std::string& to);
 // length it had. `diskFull` tells a lack of room (or a file size limit) from other failures.
 bool appendToFile(const std::string& path, const std::string& text, bool& diskFull);
 
-// The file that `name` stands for when letter case is ignored, in every folder of its path:
-// typed names arrive upper-cased, while Linux file names keep their case. `name` itself when
-// that file exists, or when some part of it matches no entry (or more than one).
-std::string matchFileName(const std::string& name);
 bool removeFile(const std::string& path);
 
 // Makes the folder `path` and every missing folder above it. True when it is a folder now;

@@ -50,7 +50,7 @@ void Framebuffer::putChar(int row, int column, std::uint8_t code, std::uint8_t c
   // only a real change counts, so that the front end presents only then.
   bool changed = false;
   for (int y = 0; y < kCellHeight; ++y) {
-    std::uint8_t* line = &pixels_[(top + y) * kWidth + left];
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * kWidth + left)];
     for (int x = 0; x < kCellWidth; ++x) {
       std::uint8_t value =
           (glyph[y] & (0x80u >> x)) ? static_cast<std::uint8_t>(colour & 15) : kBlack;
@@ -58,7 +58,7 @@ void Framebuffer::putChar(int row, int column, std::uint8_t code, std::uint8_t c
       line[x] = value;
     }
   }
-  cells_[(row - 1) * kColumns + (column - 1)] = code;
+  cells_[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))] = code;
   if (changed) ++generation_;
 }
 
@@ -75,14 +75,14 @@ void Framebuffer::scrollUp() {
 
 void Framebuffer::setPixel(int x, int y, std::uint8_t colour) {
   if (!onScreen(x, y)) return;
-  std::uint8_t& pixel = pixels_[y * kWidth + x];
+  std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
   if (pixel == (colour & 15)) return;
   pixel = colour & 15;
   ++generation_;
 }
 
 std::uint8_t Framebuffer::pixel(int x, int y) const {
-  return onScreen(x, y) ? pixels_[y * kWidth + x] : 0;
+  return onScreen(x, y) ? pixels_[static_cast<std::size_t>(y * kWidth + x)] : 0;
 }
 
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
@@ -111,7 +111,7 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) 
     long long x = xMajor ? along : across;
     long long y = xMajor ? across : along;
     if (!onScreen(x, y)) continue;
-    std::uint8_t& pixel = pixels_[y * kWidth + x];
+    std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
     changed = changed || pixel != colour;
     pixel = colour;
   }
@@ -129,15 +129,15 @@ std::string Framebuffer::textRow(int row) const {
   std::string text(kColumns, ' ');
   if (row < 1 || row > kRows) return text;
   for (int column = 0; column < kColumns; ++column) {
-    std::uint8_t code = cells_[(row - 1) * kColumns + column];
-    if (code != 0) text[column] = static_cast<char>(code);
+    std::uint8_t code = cells_[static_cast<std::size_t>((row - 1) * kColumns + column)];
+    if (code != 0) text[static_cast<std::size_t>(column)] = static_cast<char>(code);
   }
   return text;
 }
 
 std::uint8_t Framebuffer::cellChar(int row, int column) const {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return 0;
-  return cells_[(row - 1) * kColumns + (column - 1)];
+  return cells_[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
 }
 
 }  // namespace talvor

@@ -6,6 +6,7 @@
 
 #include "platform/audio_input.h"
 #include "platform/clock.h"
+#include "platform/file_store.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/network_port.h"
@@ -37,6 +38,7 @@ struct Machine {
   Framebuffer& frame;
   ScreenHost& screenHost;
   Shell& shell;
+  FileStore& files;
   NetworkPort* network = nullptr;  // the network control port, when one listens
   AudioInput* audio = nullptr;     // the sound input, when the program records
 };

@@ -10,6 +10,8 @@ namespace talvor {
 
 // Writes the whole 640 x 480 screen as an RGB PNG file; false with a reason in `error`.
 bool writePng(const Framebuffer& frame, const std::string& path, std::string& error);
+// The same picture as the bytes of a PNG file.
+bool encodePng(const Framebuffer& frame, std::string& png, std::string& error);
 
 // Writes `width` x `height` pixels, three bytes (red, green, blue) each, row by row, as a PNG
 // file: to a temporary file first, renamed over `path` once whole.

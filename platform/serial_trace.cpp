@@ -20,7 +20,8 @@ constexpr std::size_t kLongestLine = 256;
 std::string traceText(const std::string& bytes) {
   static const char* const kHex = "0123456789abcdef";
   std::string text;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 32 && c <= 126) {
       text += static_cast<char>(c);
     } else {

@@ -135,7 +135,7 @@ bool readSoundFileSummary(const std::string& path, SoundFileSummary& summary, st
   std::vector<short> block(4096 * static_cast<std::size_t>(info.channels > 0 ? info.channels : 1));
   int loudest = 0;
   for (sf_count_t got; (got = sf_read_short(file, block.data(), sf_count_t(block.size()))) > 0;) {
-    for (sf_count_t i = 0; i < got; ++i) loudest = std::max(loudest, std::abs(int(block[i])));
+    for (sf_count_t i = 0; i < got; ++i) loudest = std::max(loudest, std::abs(int(block[static_cast<std::size_t>(i)])));
     summary.frames += got / (info.channels > 0 ? info.channels : 1);
   }
   sf_close(file);

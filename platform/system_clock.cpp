@@ -16,7 +16,7 @@ namespace {
 double monotonicNow() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 // Local midnight of today, as a real-time clock reading.
@@ -39,7 +39,8 @@ double SystemClock::elapsed() {
 double SystemClock::timeOfDay() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  double t = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - localMidnight(now);
+  double t = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+             localMidnight(now);
   return std::clamp(t, 0.0, 86399.999);
 }
 

@@ -34,6 +34,43 @@ std::string tuningCode(const std::string& units, const std::string& commandText)
   return code;
 }
 
+void blankPastTenHertz(std::string& frequencyText, const std::string& units) {
+  // The point counts as the first character.
+  const std::size_t keep = units == "M" ? 6 : 3;
+  const std::size_t point = frequencyText.find('.');
+  if (point == std::string::npos) return;
+  for (std::size_t i = point + keep; i < frequencyText.size(); ++i) frequencyText[i] = ' ';
+}
+
+std::string tuningCommand(const std::string& frequencyText, const std::string& units) {
+  std::string command = "F" + frequencyText;
+  if (command.find('.') == std::string::npos) return command + ".";
+  blankPastTenHertz(command, units);
+  return command;
+}
+
+std::string listTuningCommand(std::string& frequencyText, const std::string& units) {
+  std::string& t = frequencyText;
+  if (t.find('.') != std::string::npos) {
+    blankPastTenHertz(t, units);
+  } else {
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      if (t[i] == ' ' && t[i - 1] != ' ') {
+        t[i] = '.';
+        break;
+      }
+    }
+  }
+  return "F" + t;
+}
+
+std::string scanResolutionCode(const std::string& letter) {
+  if (letter == "F") return "ST1";
+  if (letter == "M") return "ST2";
+  if (letter == "C") return "ST3";
+  return "";
+}
+
 std::string channelNameCode(const std::string& typedName) {
   std::string name = upperCased(typedName.substr(0, 7));
   for (char& c : name) {

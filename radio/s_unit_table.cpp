@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kLongestLabel = 7;
 }  // namespace
 
-void loadSUnitTable(SUnitTable& table) {
+void loadSUnitTable(FileStore& files, SUnitTable& table) {
   static const SUnitTable kBuiltIn = {{{"1", 0},
                                        {"2", 1},
                                        {"3", 15},
@@ -26,7 +26,7 @@ void loadSUnitTable(SUnitTable& table) {
                                        {"60", 229}}};
   table = kBuiltIn;
   std::string text;
-  if (!readDataFile("SUNITS.R8A", text)) return;
+  if (!readDataFile(files, "SUNITS.R8A", text)) return;
   ItemReader items(text);
   for (SUnitRow& row : table) {
     if (items.atEnd()) break;

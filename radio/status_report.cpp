@@ -77,21 +77,21 @@ std::string reportCharacters(const std::string& report, std::size_t from, std::s
   return text;
 }
 
-void decodeReport(Program& program) {
-  StatusReport& report = program.report;
-  RadioState& radio = program.radio;
+void decodeReport(const StatusDecodeTable& table, StatusReport& report, RadioState& radio) {
   std::string& window = report.window;
   // Texts of a digit that matches no row stay empty for this report.
   report.notchText.clear();
   report.syncText.clear();
   report.scanText.clear();
-  decodeDigits(program.decodeTable, window, radio, report);
+  decodeDigits(table, window, radio, report);
   decodeMode(window, radio.mode);
   report.memoryIndicator = characterAt(window, 1) == '*' ? "MEM" : "   ";
   if (radio.units == "K" && characterAt(window, 13) == ' ' && characterAt(window, 14) == '0') {
     window[13] = ' ';
   }
   radio.channelText = reportCharacters(window, 2, 3);
+  report.frequencyText = reportCharacters(window, 13, 8);
+  report.nameText = reportCharacters(window, 26, 7);
   radio.syncState = report.syncText == "SYNC" ? "ON" : "OFF";
   radio.notchState = report.notchText == "NOTCH" ? "ON" : "OFF";
 }

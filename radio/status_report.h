@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "state/program.h"
+#include "state/radio_state.h"
 
 namespace talvor {
 
 // Decodes the report in the window into RadioState and the report's texts.
-void decodeReport(Program& program);
+void decodeReport(const StatusDecodeTable& table, StatusReport& report, RadioState& radio);
 
 // True when the window holds a status report: all 35 characters, 23-24 being "Hz".
 bool isValidReport(const std::string& window);

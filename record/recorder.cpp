@@ -115,7 +115,7 @@ long long utcNow(Program& program) {
   const RuntimeOptions& options = program.options;
   const double shift = pcClockIsLocal(options.clockBasis) ? options.utcOffsetHours * 3600.0 : 0;
   return static_cast<long long>(
-      std::floor(clock.dayNumber() * 86400.0 + clock.timeOfDay() - shift));
+      std::floor(static_cast<double>(clock.dayNumber()) * 86400.0 + clock.timeOfDay() - shift));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "scan/scan_log.h"
 #include "scan/scan_routines.h"
@@ -72,10 +73,7 @@ class ABSweep {
  private:
   bool meterEachStep() const { return s_.delay >= kMeterDelay; }
 
-  void sendUnits() {
-    program_.link.sendCommand(units_ == "K" ? "SK" : "SM");
-    program_.link.SSLEEP(kSettingSettle);
-  }
+  void sendUnits() { setUnits(program_.link, units_, kSettingSettle); }
 
   void tune() {
     const DisplayState& d = program_.display;
@@ -145,11 +143,11 @@ class ABSweep {
   void dwellRefresh() {
     DisplayState& d = program_.display;
     if (clock_.elapsed() - lastRefresh_ < d.refreshPeriod) return;
-    const int before = d.scanDisplay;
-    d.scanDisplay = 1;
+    const bool before = d.scanDisplay;
+    d.scanDisplay = true;
     if (REFRESH(program_) && meterEachStep()) SUNITS(program_, program_.report.window, "RSS");
     d.scanDisplay = before;
-    d.clearFirst = 0;
+    d.clearFirst = false;
     lastRefresh_ = clock_.elapsed();
   }
 

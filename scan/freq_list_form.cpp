@@ -82,7 +82,7 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
   Console& console = program.console;
   if (!askListScanForm(program, kFreqListFormTexts, answers)) return;
 
-  const std::string scanPath = matchFileName(answers.scanFile);
+  const std::string scanPath = matchFileName(program.machine.files, answers.scanFile);
   std::string contents;
   if (!readListFile(program, scanPath, contents)) return;
   units = headerUnits(firstLine(contents));
@@ -92,7 +92,9 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
 
   if (!answers.appendFile.empty()) {
     std::string appendContents;
-    if (!readListFile(program, matchFileName(answers.appendFile), appendContents)) return;
+    if (!readListFile(program, matchFileName(program.machine.files, answers.appendFile),
+                      appendContents))
+      return;
     const std::string sourceUnits = headerUnits(firstLine(appendContents));
     if (sourceUnits.empty()) {
       console.printAt(20, 10, "APPEND FILE HAS NO HEADER TO IDENTIFY UNITS (KHZ/MHZ)");

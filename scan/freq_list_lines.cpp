@@ -46,7 +46,8 @@ void PARSER(std::string_view line, std::string& frequencyText, std::string& name
   }
   frequencyText.assign(frequency);
   name.assign(rest);
-  end = static_cast<int>(frequency.data() - line.data() + frequency.size());
+  end = static_cast<int>(frequency.data() - line.data() +
+                         static_cast<std::ptrdiff_t>(frequency.size()));
 }
 
 std::string headerUnits(std::string_view firstLine) {

@@ -4,6 +4,7 @@
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/freq_list_form.h"
 #include "scan/freq_list_lines.h"
 #include "scan/list_scan_keys.h"
@@ -30,14 +31,13 @@ class FreqListScan {
       : program_(program),
         console_(program.console),
         clock_(program.machine.clock),
-        work_(kFreqListWorkFile, kFreqRecordBytes) {}
+        work_(program.machine.files, kFreqListWorkFile, kFreqRecordBytes) {}
 
   void run() {
     INSCFREQ(program_, a_, units_, work_);
     if (work_.open()) {
       tolerance_ = units_ == "K" ? 2.51f : 0.00251f;
-      program_.link.sendCommand(units_ == "K" ? "SK" : "SM");
-      program_.link.SSLEEP(kSettingSettle);
+      setUnits(program_.link, units_, kSettingSettle);
       openListScanScreen(program_);
       SCRNFR(program_, a_);
       if (work_.count() > 0) runListScan(program_, place_, *this);
@@ -61,7 +61,7 @@ class FreqListScan {
     if (place_.first) {
       tuneCommand_ = kDontScan;
       FRQFROUT(program_, frequencyText_, units_, name_, tuneCommand_);
-      program_.link.sendCommand(tuneCommand_);
+      talvor::tune(program_.link, tuneCommand_);
       setGoTexts();
       return ListScanNext::Pause;
     }
@@ -157,7 +157,7 @@ class FreqListScan {
     if (meterEachEntry()) CLRMETER(program_);
     FRQFROUT(program_, frequencyText_, units_, name_, tuneCommand_);
     console_.blankRow(23);
-    program_.link.sendCommand(tuneCommand_);
+    talvor::tune(program_.link, tuneCommand_);
     if (meterEachEntry()) refreshScanDisplay(program_);
     setGoTexts();
   }

@@ -1,7 +1,5 @@
 #include "scan/list_preparation.h"
 
-#include "platform/files.h"
-
 namespace talvor {
 
 namespace {
@@ -18,7 +16,7 @@ void fileMessage(Program& program, const std::string& text) {
 }  // namespace
 
 bool readListFile(Program& program, const std::string& path, std::string& contents) {
-  if (readFile(path, contents)) return true;
+  if (program.machine.files.read(path, contents)) return true;
   fileMessage(program, "FILE " + path + " CANNOT BE READ");
   return false;
 }
@@ -34,7 +32,7 @@ bool appendToListFile(Program& program, const std::string& path, std::string& co
 }
 
 bool replaceListFile(Program& program, const std::string& path, const std::string& text) {
-  if (replaceFile(path, text)) return true;
+  if (program.machine.files.replace(path, text)) return true;
   fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
   return false;
 }

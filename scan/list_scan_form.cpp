@@ -70,7 +70,10 @@ class ListForm {
   }
 
   // A name that stands for no file with something in it.
-  bool missing(const std::string& name) { return FILEXIST(matchFileName(name)) == 0; }
+  bool missing(const std::string& name) {
+    FileStore& files = program_.machine.files;
+    return FILEXIST(files, matchFileName(files, name)) == 0;
+  }
 
   bool askScanFile() {
     for (;;) {
@@ -145,9 +148,9 @@ void drawListScanLine(Program& program, const ListScanAnswers& a) {
 void changeListScanDelay(Program& program, const ListScanFormTexts& texts, const char* prompt,
                          ListScanAnswers& a) {
   Console& console = program.console;
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   float value = 0;
   for (;;) {
     console.blankRow(20);

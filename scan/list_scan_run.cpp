@@ -67,9 +67,10 @@ void showNameWhileNear(Program& program, float tolerance, const std::string& nam
   const float entry = textToNumber(program.display.goFrequencyText);
   console.moveCursor(13, 21);
   if (std::fabs(entry - textToNumber(tuned)) > tolerance) {
-    console.printLine(std::string(width, ' '));
+    console.printLine(std::string(static_cast<std::size_t>(width), ' '));
   } else {
-    console.printFormatted("\\" + std::string(width - 2, ' ') + "\\", name);
+    console.printFormatted("\\" + std::string(static_cast<std::size_t>(width - 2), ' ') + "\\",
+                           name);
     console.printLine();
   }
 }
@@ -78,17 +79,17 @@ void openListScanScreen(Program& program) {
   program.console.blankRow(20);
   program.console.blankRow(21);
   program.console.CLR22END();
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   REFRESH(program);
   scanDisplay = before;
 }
 
 std::string askWithScanDisplay(Program& program, const std::string& prompt) {
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   std::string answer = INNER(program, prompt, 22, 12);
   scanDisplay = before;
   return answer;
@@ -139,7 +140,7 @@ void leaveListScan(Program& program, WorkFile& work, int nameWidth, const std::s
   Console& console = program.console;
   work.close();
   work.remove();
-  console.printAt(13, 21, std::string(nameWidth, ' '));
+  console.printAt(13, 21, std::string(static_cast<std::size_t>(nameWidth), ' '));
   console.blankRow(20);
   console.blankRow(21);
   console.printAt(20, 30, exitText);

@@ -52,7 +52,7 @@ class ListScan {
       : program_(program),
         console_(program.console),
         clock_(program.machine.clock),
-        work_(kChannelListWorkFile, kChannelRecordBytes) {}
+        work_(program.machine.files, kChannelListWorkFile, kChannelRecordBytes) {}
 
   void run() {
     INSCLIST(program_, a_, work_);
@@ -270,13 +270,15 @@ class ListScan {
 
 void INSCLIST(Program& program, ListScanAnswers& answers, WorkFile& workFile) {
   if (!askListScanForm(program, kListFormTexts, answers)) return;
-  const std::string scanPath = matchFileName(answers.scanFile);
+  const std::string scanPath = matchFileName(program.machine.files, answers.scanFile);
   std::string contents;
   if (!readListFile(program, scanPath, contents)) return;
 
   if (!answers.appendFile.empty()) {
     std::string appendContents;
-    if (!readListFile(program, matchFileName(answers.appendFile), appendContents)) return;
+    if (!readListFile(program, matchFileName(program.machine.files, answers.appendFile),
+                      appendContents))
+      return;
     if (!appendToListFile(program, scanPath, contents, appendedEntries(appendContents))) return;
   }
 

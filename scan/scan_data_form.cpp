@@ -1,6 +1,7 @@
 #include "scan/scan_data_form.h"
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "screen/line_editor.h"
 #include "screen/link_notices.h"
@@ -194,39 +195,33 @@ class ScanDataForm {
     }
   }
 
-  void sendSettled(const std::string& command, double settle) {
-    program_.link.sendCommand(command);
-    program_.link.SSLEEP(settle);
-  }
-
   void programReceiver() {
     SerialLink& link = program_.link;
     if (scan_.scanType == "MEM") {
-      sendSettled("S1", kQuerySettle);
+      selectScanType(link, "MEM");
       console_.printAt(13, 13, "MEM ");
     } else if (scan_.scanType == "LIST") {
-      sendSettled("S2", kQuerySettle);
+      selectScanType(link, "LIST");
       console_.printAt(13, 13, "LIST");
     } else if (scan_.scanType == "A-B") {
-      sendSettled("S3", kQuerySettle);
+      selectScanType(link, "A-B");
       console_.printAt(13, 13, "A-B ");
     }
     if (scan_.scanResume == "SEEK") {
-      sendSettled("S4", kQuerySettle);
+      selectScanResume(link, "SEEK");
       console_.printAt(14, 14, "SEEK");
     } else if (scan_.scanResume == "TIME") {
-      sendSettled("S5", kQuerySettle);
+      selectScanResume(link, "TIME");
       console_.printAt(14, 14, "TIME");
     } else if (scan_.scanResume == "CARR") {
-      sendSettled("S6", kQuerySettle);
+      selectScanResume(link, "CARR");
       console_.printAt(14, 14, "CARR");
     }
     if (scan_.scanType == "A-B") {
       program_.radio.units = units_;
-      sendSettled(units_ == "K" ? "SK" : "SM", kSettingSettle);
-      if (scan_.resolutionLetter == "F") scan_.resolutionCode = "ST1";
-      if (scan_.resolutionLetter == "M") scan_.resolutionCode = "ST2";
-      if (scan_.resolutionLetter == "C") scan_.resolutionCode = "ST3";
+      setUnits(link, units_, kSettingSettle);
+      const std::string code = scanResolutionCode(scan_.resolutionLetter);
+      if (!code.empty()) scan_.resolutionCode = code;
       CLRMETER(program_);
       console_.printAt(11, 14, std::string(4, ' '));
       console_.printAt(12, 20, std::string(13, ' '));

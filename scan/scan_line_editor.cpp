@@ -22,7 +22,8 @@ void drawCursor(Console& console, int cursor, int colour) {
 // column of the last slot.
 void blankAfterLine(Console& console, int lengthCounter) {
   const int count = kScanLineSlots + 1 - lengthCounter;
-  if (count > 0) console.printAt(kRow, 26 + lengthCounter, std::string(count, ' '));
+  if (count > 0)
+    console.printAt(kRow, 26 + lengthCounter, std::string(static_cast<std::size_t>(count), ' '));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
 
   editor.lastKey.clear();
   editor.line.clear();
-  for (int i = 1; i < editor.lengthCounter; ++i) editor.line += editor.slots[i - 1];
+  for (int i = 1; i < editor.lengthCounter; ++i)
+    editor.line += editor.slots[static_cast<std::size_t>(i - 1)];
   console.moveCursor(kRow, kLineColumn, true);
   // Padded to the slots: an emptied slot inside the line shortens what is shown.
   std::string shown = editor.line;
@@ -70,7 +72,7 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
     drawCursor(console, editor.cursor, kEraseColour);
     if (editor.lengthCounter > 1) --editor.lengthCounter;
     if (editor.cursor > 1) --editor.cursor;
-    editor.slots[editor.cursor - 1].clear();
+    editor.slots[static_cast<std::size_t>(editor.cursor - 1)].clear();
     blankAfterLine(console, editor.lengthCounter);
   } else if (keys::isExtended(key, keys::kLeft)) {
     drawCursor(console, editor.cursor, kEraseColour);
@@ -81,7 +83,7 @@ void SCANIN(Program& program, bool scanning, ScanLineEditor& editor, double& las
     if (editor.cursor < editor.lengthCounter) ++editor.cursor;
     blankAfterLine(console, editor.lengthCounter);
   } else if (key.size() == 1 && editor.cursor <= kScanLineSlots) {
-    editor.slots[editor.cursor - 1] = key;
+    editor.slots[static_cast<std::size_t>(editor.cursor - 1)] = key;
     if (editor.cursor == editor.lengthCounter) ++editor.lengthCounter;
     ++editor.cursor;
   }

@@ -5,6 +5,7 @@
 
 #include "channels/scan_display.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_line_editor.h"
@@ -46,7 +47,7 @@ class ScanMode {
   void run() {
     // The mode's messages are on row 21; row 22 is its command line.
     const NoticePlace notices(program_.display, 21, 12);
-    link_.sendCommand("LO");
+    lockPanel(link_);
     scanning_ = awaitingReport_ = unrecognized_ = false;
     editor_.clear();
     receiverText_.clear();
@@ -200,7 +201,7 @@ class ScanMode {
     }
     if (!lostWhileScanning_) return;
     lostWhileScanning_ = false;
-    link_.sendCommand("SCF");
+    stopScan(link_);
     link_.DEEPSLP(kQuerySettle);
     link_.flushInput();
     lastByteTime_ = 0;
@@ -322,18 +323,18 @@ class ScanMode {
 
   void sendRadioCommand() {
     if (radioCommand_ == "U" || radioCommand_ == "D") {
-      link_.sendRaw(radioCommand_);
+      relayKeys(link_, radioCommand_);
       return;
     }
     if (radioCommand_ == "SCF") {
       clearFlags();
       console_.printAt(11, 14, "    ");
-      link_.sendCommand("SCF");
+      stopScan(link_);
       link_.DEEPSLP(kOperatorStopSettle);
       collect();
       return;
     }
-    link_.sendCommand(radioCommand_);
+    relayCodeAtOnce(link_, radioCommand_);
     STOPIT(program_);
     collect();
     if (radioCommand_ == "SF") console_.printAt(11, 66, "    ");
@@ -348,7 +349,7 @@ class ScanMode {
     if (scanning_) {
       clearFlags();
       console_.printAt(11, 14, "    ");
-      link_.sendCommand("SCF");
+      stopScan(link_);
       link_.DEEPSLP(kQuerySettle);
     }
   }
@@ -361,7 +362,7 @@ class ScanMode {
     if (!(awaitingReport_ && scanning_)) return Next::LoopTop;
     link_.flushInput();
     lastByteTime_ = now();
-    link_.sendCommand("SCO");
+    talvor::startScan(link_);
     return Next::Resume;
   }
 
@@ -378,17 +379,17 @@ class ScanMode {
     editor_.clear();
     showScanPrompt(program_);
 
-    link_.sendCommand("OO");
+    reportChanges(link_);
     link_.DEEPSLP(kQuerySettle);
-    link_.sendCommand("RA");
+    requestReportAtOnce(link_);
     link_.DEEPSLP(kQuerySettle);
     lastRefresh_ = now();
     link_.flushInput();
     lastByteTime_ = 0;
 
-    link_.sendCommand("SCO");
+    talvor::startScan(link_);
     if (scan_.scanType == "A-B" && !scan_.resolutionCode.empty())
-      link_.sendCommand(scan_.resolutionCode);
+      sendScanResolution(link_, scan_.resolutionCode);
     return followStart();
   }
 
@@ -448,13 +449,10 @@ class ScanMode {
 
   void leave() {
     endScanDwell(program_);
-    link_.sendCommand("SCF");
+    stopScan(link_);
     console_.printAt(13, 13, "    ");
     console_.printAt(14, 14, "    ");
-    for (const char* command : {"R", "OF", "LF"}) {
-      link_.sendCommand(command);
-      link_.DEEPSLP(kQuerySettle);
-    }
+    releaseAfterScan(link_);
   }
 
   Program& program_;

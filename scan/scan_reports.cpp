@@ -42,8 +42,8 @@ void DISPSCAN(Program& program, const std::string& receiverText, std::string& sc
   report.window = receiverText;
   // The status display leaves the scan fields to a program-driven scan that owns them; the
   // receiver's own scan owns nothing.
-  const int scanDisplay = program.display.scanDisplay;
-  program.display.scanDisplay = 0;
+  const bool scanDisplay = program.display.scanDisplay;
+  program.display.scanDisplay = false;
   DISPR8A(program);
   program.display.scanDisplay = scanDisplay;
   if (isValidReport(report.window)) report.lastValidWindow = report.window;

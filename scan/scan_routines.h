@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "radio/controls.h"
 #include "state/program.h"
 
 namespace talvor {
@@ -13,9 +14,6 @@ namespace talvor {
 // "k"). With `show` 1 the frequency is written at (row, column) as "nn.nnnnn MHz".
 void FRQABOUT(Program& program, std::string frequencyText, const std::string& units,
               std::string& unitsLabel, int show, int row, int column);
-
-// The receiver's tuning command for a frequency text, as FRQABOUT sends it.
-std::string tuningCommand(const std::string& frequencyText, const std::string& units);
 
 // Stops the receiver's scan firmly: "SCF" three times, 0.33 s apart.
 void STOPIT(Program& program);

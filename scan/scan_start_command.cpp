@@ -1,5 +1,6 @@
 #include "scan/scan_start_command.h"
 
+#include "radio/receiver_commands.h"
 #include "scan/scan_data_form.h"
 #include "scan/scan_mode.h"
 #include "screen/status_display.h"
@@ -8,9 +9,8 @@ namespace talvor {
 
 void scanStartCommand(Program& program) {
   SerialLink& link = program.link;
-  link.sendCommand("V" + program.radio.vfo);
-  link.SSLEEP(kSettingSettle);
-  link.sendCommand("OO");
+  selectVfo(link, program.radio.vfo);
+  reportChanges(link);
   link.SSLEEP(kSettingSettle);
   std::string answer;
   SCANDATA(program, "INIT", answer);

@@ -36,18 +36,18 @@ bool isPauseKey(const std::string& key) {
 }
 
 void refreshScanDisplay(Program& program) {
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  scanDisplay = true;
   refreshDisplay(program);
   scanDisplay = before;
 }
 
 std::string waitForScanKey(Program& program, double& lastRefresh, bool scanning,
                            std::string (*keep)(const std::string&)) {
-  int& scanDisplay = program.display.scanDisplay;
-  const int before = scanDisplay;
-  if (scanning) scanDisplay = 1;
+  bool& scanDisplay = program.display.scanDisplay;
+  const bool before = scanDisplay;
+  if (scanning) scanDisplay = true;
   std::string key;
   for (;;) {
     key = keep(INNER2(program, lastRefresh));

@@ -24,11 +24,11 @@ bool receiverGone(Program& program);
 // Enter and blank, the keys that pause and resume every scan.
 bool isPauseKey(const std::string& key);
 
-// refreshDisplay with scanDisplay 1, so the scan's label and name rows stay as they are.
+// refreshDisplay with scanDisplay set, so the scan's label and name rows stay as they are.
 void refreshScanDisplay(Program& program);
 
 // Waits for a key `keep` lets through, running the idle step of the prompt between polls;
-// the periodic refresh runs with scanDisplay 1 when `scanning`.
+// the periodic refresh runs with scanDisplay set when `scanning`.
 std::string waitForScanKey(Program& program, double& lastRefresh, bool scanning,
                            std::string (*keep)(const std::string&));
 

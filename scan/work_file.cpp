@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "platform/files.h"
 #include "text/file_items.h"
 
 namespace talvor {
 
-WorkFile::WorkFile(std::string name, std::size_t recordBytes)
-    : name_(std::move(name)), recordBytes_(recordBytes) {
+WorkFile::WorkFile(FileStore& files, std::string name, std::size_t recordBytes)
+    : files_(files), name_(std::move(name)), recordBytes_(recordBytes) {
   remove();
 }
 
@@ -17,13 +16,13 @@ WorkFile::~WorkFile() {
 }
 
 bool WorkFile::write(const std::string& records) {
-  return replaceFile(name_, records);
+  return files_.replace(name_, records);
 }
 
 bool WorkFile::open() {
   contents_.clear();
   count_ = 0;
-  if (FILEXIST(name_) == 0 || !readFile(name_, contents_)) return false;
+  if (FILEXIST(files_, name_) == 0 || !files_.read(name_, contents_)) return false;
   count_ = std::lround(static_cast<double>(contents_.size()) / static_cast<double>(recordBytes_));
   return true;
 }
@@ -44,7 +43,7 @@ void WorkFile::close() {
 }
 
 void WorkFile::remove() {
-  if (fileSize(name_) >= 0) removeFile(name_);
+  if (files_.size(name_) >= 0) files_.remove(name_);
 }
 
 }  // namespace talvor

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "platform/file_store.h"
+
 namespace talvor {
 
 class WorkFile {
  public:
   // Removes a file of that name left from before.
-  WorkFile(std::string name, std::size_t recordBytes);
+  WorkFile(FileStore& files, std::string name, std::size_t recordBytes);
   ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;
@@ -26,6 +28,7 @@ class WorkFile {
   void remove();
 
  private:
+  FileStore& files_;
   std::string name_;
   std::size_t recordBytes_;
   std::string contents_;

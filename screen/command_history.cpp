@@ -1,6 +1,5 @@
 #include "screen/command_history.h"
 
-#include "platform/files.h"
 #include "screen/line_editor.h"
 #include "text/file_items.h"
 
@@ -37,23 +36,23 @@ void readCommandHistory(CommandHistory& history, const std::string& contents) {
   }
 }
 
-void loadCommandHistory(CommandHistory& history) {
+void loadCommandHistory(FileStore& files, CommandHistory& history) {
   if (history.loaded) return;
   history.loaded = true;
   std::string contents;
-  if (readFile(kHistoryFile, contents, kLargestFile)) readCommandHistory(history, contents);
+  if (files.read(kHistoryFile, contents, kLargestFile)) readCommandHistory(history, contents);
 }
 
-void rememberCommand(CommandHistory& history, const std::string& command) {
+void rememberCommand(FileStore& files, CommandHistory& history, const std::string& command) {
   if (!usableCommand(command) || !add(history, command)) return;
-  if (++history.enteredSinceSave >= kHistorySaveEvery) saveCommandHistory(history);
+  if (++history.enteredSinceSave >= kHistorySaveEvery) saveCommandHistory(files, history);
 }
 
-void saveCommandHistory(CommandHistory& history) {
+void saveCommandHistory(FileStore& files, CommandHistory& history) {
   if (history.enteredSinceSave == 0) return;
   std::string contents;
   for (const std::string& command : history.commands) contents += command + "\r\n";
-  if (replaceFile(kHistoryFile, contents)) history.enteredSinceSave = 0;
+  if (files.replace(kHistoryFile, contents)) history.enteredSinceSave = 0;
 }
 
 }  // namespace talvor

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/file_store.h"
 #include "state/command_history.h"
 
 namespace talvor {
@@ -14,15 +15,15 @@ inline constexpr int kHistorySaveEvery = 20;
 
 // Reads the file once; lines that are empty, too long for the prompt or hold other than
 // printable characters are passed over, so a damaged or binary file costs only its bad lines.
-void loadCommandHistory(CommandHistory& history);
+void loadCommandHistory(FileStore& files, CommandHistory& history);
 // The same for the file's contents, added to `history`.
 void readCommandHistory(CommandHistory& history, const std::string& contents);
 
 // Adds a command entered (not a blank one, nor one equal to the newest) and writes the file
 // every kHistorySaveEvery commands.
-void rememberCommand(CommandHistory& history, const std::string& command);
+void rememberCommand(FileStore& files, CommandHistory& history, const std::string& command);
 
 // Replaces the file with the history when something was added since it was last written.
-void saveCommandHistory(CommandHistory& history);
+void saveCommandHistory(FileStore& files, CommandHistory& history);
 
 }  // namespace talvor

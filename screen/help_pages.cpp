@@ -88,7 +88,7 @@ constexpr std::array<Page, kHelpPages> kPages = {{
 
 std::string_view helpPageLine(int page, int line) {
   if (page < 1 || page > kHelpPages || line < 1 || line > kHelpLinesPerPage) return {};
-  return kPages[page - 1][line - 1];
+  return kPages[static_cast<std::size_t>(page - 1)][static_cast<std::size_t>(line - 1)];
 }
 
 void R8ACMDS(Program& program, int& page) {

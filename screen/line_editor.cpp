@@ -79,7 +79,8 @@ class Editor {
       const std::string result = upperCased(line_.text());
       if (keys::isPlain(key, keys::kEnter)) {
         drawCursor(kEraseColour);
-        if (history_) rememberCommand(*history_, trimmedRight(line_.text()));
+        if (history_)
+          rememberCommand(program_.machine.files, *history_, trimmedRight(line_.text()));
         return result;
       }
       if (history_ && recall(key)) {
@@ -156,7 +157,7 @@ class Editor {
   }
 
   void startWithHistory() {
-    loadCommandHistory(*history_);
+    loadCommandHistory(program_.machine.files, *history_);
     recalled_ = history_->commands.size();
     // The mouse did nothing while a command ran; only the wheel's own turns follow on.
     if (history_->heldCursor == 0) {

@@ -85,7 +85,7 @@ void periodicStep(Program& program, double& lastRefresh) {
   if (clock.elapsed() - lastRefresh < refreshPeriodOf(display)) return;
   lastRefresh = clock.elapsed();
   const bool answered = REFRESH(program);
-  display.clearFirst = 0;
+  display.clearFirst = false;
   if (!answered) {
     // The period starts again when the operator gives up: a short period would otherwise
     // begin the next wait at once and never give the prompt back.
@@ -102,11 +102,11 @@ void REFONLY(Program& program, double& lastTime, double period) {
   if (clock.elapsed() - lastTime < period) return;
   lastTime = clock.elapsed();
   DisplayState& display = program.display;
-  const int scanDisplay = display.scanDisplay;
-  display.scanDisplay = 1;
+  const bool scanDisplay = display.scanDisplay;
+  display.scanDisplay = true;
   if (!REFRESH(program)) lastTime = clock.elapsed();
   display.scanDisplay = scanDisplay;
-  display.clearFirst = 0;
+  display.clearFirst = false;
 }
 
 void setRefreshRate(Program& program, const std::string& commandText) {

@@ -1,5 +1,6 @@
 #include "screen/s_meter_display.h"
 
+#include "radio/receiver_commands.h"
 #include "radio/s_meter.h"
 #include "radio/status_report.h"
 #include "screen/status_frame.h"
@@ -38,8 +39,7 @@ void signalStrengthCommand(Program& program) {
   if (startsWith(command, "SIG")) command = "RSS";
   SerialLink& link = program.link;
   Console& console = program.console;
-  link.sendCommand("RSS");
-  link.SSLEEP(kQuerySettle);
+  requestSignalLevel(link);
   console.blankRow(22);
   if (!REFRESH(program)) return;
   SUNITS(program, program.report.window, command);

@@ -8,7 +8,7 @@ namespace talvor {
 bool refreshDisplay(Program& program) {
   // A refresh that clears the screen takes the clocks with it; they come back at once rather
   // than blank until the next periodic drawing.
-  const bool clears = program.display.clearFirst == 1;
+  const bool clears = program.display.clearFirst;
   const bool refreshed = REFRESH(program);
   if (clears) {
     DisplayState& display = program.display;
@@ -27,9 +27,9 @@ bool refreshDisplay(Program& program) {
 }
 
 bool redrawStatusScreen(Program& program) {
-  program.display.clearFirst = 1;
+  program.display.clearFirst = true;
   const bool refreshed = refreshDisplay(program);
-  program.display.clearFirst = 0;
+  program.display.clearFirst = false;
   return refreshed;
 }
 

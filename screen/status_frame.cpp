@@ -12,12 +12,9 @@ void drawStatusFrame(Console& console) {
   console.printAt(10, 66, "MODE");
 }
 
-void drawStatusDisplay(Program& program) {
-  Console& console = program.console;
-  const RadioState& radio = program.radio;
-  const StatusReport& report = program.report;
+void drawStatusDisplay(Console& console, const RadioState& radio, const StatusReport& report,
+                       bool scanOwnsRows) {
   const std::string& window = report.window;
-  const bool scanOwnsRows = program.display.scanDisplay != 0;
 
   drawStatusFrame(console);
   console.printAt(17, 42, "NB " + radio.noiseBlanker);
@@ -42,8 +39,8 @@ void drawStatusDisplay(Program& program) {
     return;
   }
   const std::string unitLetter = radio.units == "K" ? "k" : radio.units;
-  console.printAt(12, 21, reportCharacters(window, 13, 8) + " " + unitLetter + "Hz");
-  if (!scanOwnsRows) console.printAt(13, 21, reportCharacters(window, 26, 7));
+  console.printAt(12, 21, report.frequencyText + " " + unitLetter + "Hz");
+  if (!scanOwnsRows) console.printAt(13, 21, report.nameText);
   console.printAt(14, 21, report.memoryIndicator);
   console.printAt(14, 25, radio.channelText);
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "console/console.h"
-#include "state/program.h"
+#include "state/radio_state.h"
 
 namespace talvor {
 
 // The drawing half of DISPR8A: title, frame, labels and the fields of RadioState and of the
-// report in the window.
-void drawStatusDisplay(Program& program);
+// decoded report; while a scan owns rows 11 and 13 its label and the channel name are left.
+void drawStatusDisplay(Console& console, const RadioState& radio, const StatusReport& report,
+                       bool scanOwnsRows);
 // The title, the frame and its labels alone.
 void drawStatusFrame(Console& console);
 

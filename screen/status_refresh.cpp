@@ -1,5 +1,6 @@
 #include "screen/status_refresh.h"
 
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/link_notices.h"
 #include "screen/status_frame.h"
@@ -17,7 +18,7 @@ void abandonRefresh(Program& program) {
   StatusReport& report = program.report;
   report.window = report.lastValidWindow;
   report.valid = false;
-  if (program.display.clearFirst != 1) return;
+  if (!program.display.clearFirst) return;
   program.console.clearScreen();
   if (isValidReport(report.window)) {
     DISPR8A(program);
@@ -63,7 +64,7 @@ bool REFRESH(Program& program) {
     // A device that has gone cannot answer: the display keeps its last values at once, and
     // the prompt stays usable until the device is back.
     if (program.link.disconnected()) {
-      const bool wiped = messageShown || program.display.clearFirst == 1;
+      const bool wiped = messageShown || program.display.clearFirst;
       if (messageShown) blankMessage();
       abandonRefresh(program);
       if (wiped) showLinkLost(program);
@@ -93,24 +94,23 @@ bool REFRESH(Program& program) {
   return true;
 }
 
+namespace {
+// The status display and the window's title from the decoded report.
+void showDecodedReport(Program& program) {
+  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
+  showFrequencyInTitle(program);
+}
+}  // namespace
+
 void REPRT(Program& program) {
-  StatusReport& report = program.report;
-  report.valid = true;
-  if (program.link.dataWaiting()) program.link.GETDATA(report.window, report.lastByteTime);
-  if (!isValidReport(report.window)) {
-    report.valid = false;
-    program.link.sendCommand("RA");
-    program.link.SSLEEP(kQuerySettle);
-    return;
-  }
-  if (program.display.clearFirst == 1) program.console.clearScreen();
-  DISPR8A(program);
+  if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
+  if (program.display.clearFirst) program.console.clearScreen();
+  showDecodedReport(program);
 }
 
 void DISPR8A(Program& program) {
-  decodeReport(program);
-  drawStatusDisplay(program);
-  showFrequencyInTitle(program);
+  decodeReport(program.decodeTable, program.report, program.radio);
+  showDecodedReport(program);
 }
 
 }  // namespace talvor

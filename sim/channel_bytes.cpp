@@ -45,7 +45,7 @@ std::optional<DecodedSettings> decodeSettingBytes(const SettingBytes& b) {
 
   Freq freq = 0;
   for (int i = 4; i >= 1; --i) {
-    const int digits = unpackedDigits(b[i]);
+    const int digits = unpackedDigits(b[static_cast<std::size_t>(i)]);
     if (digits < 0) return std::nullopt;
     freq = freq * 100 + digits;
   }

@@ -82,7 +82,7 @@ bool Emulator::panelControl(const std::string& text, double t) {
     if (stopped) scanStopped(t);
   } else if (text == "AEB") {
     const int active = static_cast<int>(radio_.activeVfo);
-    radio_.vfo[1 - active] = radio_.vfo[active];
+    radio_.vfo[static_cast<std::size_t>(1 - active)] = radio_.vfo[static_cast<std::size_t>(active)];
   } else if (text == "U" || text == "D") {
     step(text == "U" ? 1 : -1);
   } else if (text.size() == 3 && startsWith(text, "ST") && text[2] >= '0' && text[2] <= '3') {

@@ -34,14 +34,16 @@ struct RadioState {
   bool displayTime = false;
   int lamp = 0;
 
-  Freq freq() const { return memoryOperation ? memoryFreq : vfo[static_cast<int>(activeVfo)]; }
+  Freq freq() const {
+    return memoryOperation ? memoryFreq : vfo[static_cast<std::size_t>(activeVfo)];
+  }
   const std::string& name() const { return memoryOperation ? memoryName : vfoName; }
 
   void setFreq(Freq f) {
     if (memoryOperation) {
       memoryFreq = f;
     } else {
-      vfo[static_cast<int>(activeVfo)] = f;
+      vfo[static_cast<std::size_t>(activeVfo)] = f;
     }
   }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "radio/receiver_commands.h"
 #include "spectrum/line_editor.h"
 #include "text/numbers.h"
 
@@ -145,11 +146,7 @@ void spectrumClockExchange(Program& program, const std::string& typed) {
   SerialLink& link = program.link;
   const std::string line = typed.ends_with("?") ? typed.substr(0, 2) : typed;
   link.flushInput();
-  link.sendCommand(line);
-  link.SSLEEP(kQuerySettle);
-  std::string reply;
-  double lastByte = 0;
-  if (link.dataWaiting()) link.GETDATA(reply, lastByte);
+  const std::string reply = relayQuery(link, line);
   Console& console = program.console;
   console.CLR22END();
   if (line == "TL") console.printAt(28, 12, "LOCAL TIME: " + reply);
@@ -188,8 +185,7 @@ void alternateCommandMode(Program& program, SpectrumState& state) {
       case AlternateCommand::None:
         break;
       case AlternateCommand::Receiver:
-        program.link.sendCommand(command);
-        program.link.SSLEEP(kQuerySettle);
+        relayCode(program.link, command);
         break;
     }
     break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_data_form.h"
 #include "spectrum/grid.h"
 #include "spectrum/status_lines.h"
@@ -191,29 +192,28 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     break;
   }
 
-  if (state.setUp == 0) {
+  if (!state.setUp) {
     console.clearScreen();
     state.plotted.clear();
   }
-  program.link.sendCommand(units == "K" ? "SK" : "SM");
+  setUnits(program.link, units, kQuerySettle);
   state.unitsLabel = units == "K" ? "k" : "M";
-  program.link.SSLEEP(kQuerySettle);
   const bool changed = units != before.units ||
                        (before.lower != 0 && scan.lowerLimit != before.lower) ||
                        (before.upper != 0 && scan.upperLimit != before.upper);
-  if (state.setUp == 0) {
+  if (!state.setUp) {
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
   } else if (changed) {
     console.clearScreen();
     state.plotted.clear();
     VERTLINS(program, scan.upperLimit, scan.lowerLimit, units, state.unitsLabel);
-    state.keepPlot = 0;
-    state.keyHelp = 1;
+    state.keepPlot = false;
+    state.keyHelp = true;
   } else {
-    state.keepPlot = 1;
-    state.keyHelp = 0;
+    state.keepPlot = true;
+    state.keyHelp = false;
   }
-  state.gridDrawn = 1;
+  state.gridDrawn = true;
   if (scans > 1) {
     state.lastCommand = "N";
     state.scansWanted = scans;
@@ -223,7 +223,7 @@ std::string SPCDATA(Program& program, SpectrumState& state) {
     PRNTSLST(program, state);
     REFSPC(program, state, 1);
     RADXER(state.currentFrequency, state.pointerFrequency, scan.lowerLimit, scan.upperLimit);
-  } else if (state.setUp == 0) {
+  } else if (!state.setUp) {
     console.CLR22END();
   }
   console.blankRow(21);

@@ -116,8 +116,8 @@ FrequencyGrid frequencyGrid(float upper, float lower, const std::string& units) 
     GridLine line;
     line.frequency = g;
     line.x = gridX(g, lower, upper);
-    const bool major = isMajor(g, grid.major);
-    line.labelled = g + grid.minor > upper || (g == g0 && g0Labelled) || major;
+    const bool majorLine = isMajor(g, grid.major);
+    line.labelled = g + grid.minor > upper || (g == g0 && g0Labelled) || majorLine;
     if (line.labelled) {
       line.column = labelColumn(line.x);
       FREQTICK(g, units, unitsLabel, line.label);

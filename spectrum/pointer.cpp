@@ -19,13 +19,13 @@ void POINTER(Program& program, SpectrumState& state, int show, const std::string
   Console& console = program.console;
   const float lower = program.scan.lowerLimit;
   const float upper = program.scan.upperLimit;
-  if (state.pointerDrawn == 1) {
+  if (state.pointerDrawn) {
     for (int level = 1; level <= kLevels; ++level) {
       const double y = levelY(level);
       console.drawLine(kPlotLeft, y, kPlotRight, y, kScaleColour);
     }
   }
-  state.pointerDrawn = 1;
+  state.pointerDrawn = true;
   float position = 0;
   if (key != "F") {
     frequency = limitToBand(frequency + state.slewStep, lower, upper);

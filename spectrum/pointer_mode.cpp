@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "screen/clock_display.h"
 #include "screen/periodic.h"
@@ -138,9 +139,9 @@ class PointerMode : public PointerSetTarget {
   }
 
   void restartMarks() {
-    state_.keepPlot = 0;
-    state_.gridDrawn = 0;
-    state_.keyHelp = 0;
+    state_.keepPlot = false;
+    state_.gridDrawn = false;
+    state_.keyHelp = false;
     const double now = clock_.elapsed();
     state_.quietMark = now;
     state_.refreshMark = now;
@@ -230,8 +231,7 @@ class PointerMode : public PointerSetTarget {
     const auto setLimit = [&](float frequency, const char* command) {
       FRQABOUT(program_, numberToText(frequency), units(), state_.unitsLabel, 0, 0, 0);
       link.SSLEEP(kQuerySettle);
-      link.sendCommand(command);
-      link.SSLEEP(kQuerySettle);
+      setScanLimit(link, command);
     };
     setLimit(lower(), "SA");
     setLimit(upper(), "SB");
@@ -422,7 +422,7 @@ class PointerMode : public PointerSetTarget {
         PRNTSLST(program_, state_);
         REFSPC(program_, state_, 0);
         RADXER(state_.currentFrequency, state_.pointerFrequency, lower(), upper());
-        state_.keyHelp = 1;
+        state_.keyHelp = true;
         return SpectrumStep::Series;
       }
       case 'O':

@@ -1,5 +1,6 @@
 #include "spectrum/spectrum.h"
 
+#include "radio/receiver_commands.h"
 #include "record/recorder.h"
 #include "screen/link_notices.h"
 #include "screen/status_display.h"
@@ -32,9 +33,9 @@ SpectrumStep formStep(Program& program, SpectrumState& state) {
   state.scansWanted = 0;
   state.scanCounter = 0;
   if (SPCDATA(program, state) == "Q")
-    return state.setUp == 0 ? SpectrumStep::Leave : SpectrumStep::PointerMode;
-  state.setUp = 1;
-  if (state.keepPlot == 0) {
+    return !state.setUp ? SpectrumStep::Leave : SpectrumStep::PointerMode;
+  state.setUp = true;
+  if (!state.keepPlot) {
     state.traceColour = kFirstTraceColour;
     state.pointerFrequency = program.scan.lowerLimit;
   }
@@ -68,7 +69,7 @@ void SPECTRUM(Program& program) {
         break;
       case SpectrumStep::Leave:
         // The status screen's refresh follows: no sweep may still be running.
-        program.link.sendCommand("SCF");
+        stopScan(program.link);
         return;
     }
   }
@@ -76,7 +77,7 @@ void SPECTRUM(Program& program) {
 
 void spectrumCommand(Program& program) {
   program.console.clearScreen();
-  program.link.sendCommand("OO");
+  reportChanges(program.link);
   program.link.DEEPSLP(kQuerySettle);
   SPECTRUM(program);
   redrawStatusScreen(program);

@@ -29,10 +29,10 @@ struct SpectrumState {
   int traceColour = 0;
   int scansWanted = 0;  // 0 for a single scan
   int scanCounter = 0;
-  int setUp = 0;     // 1 once the form has been completed
-  int keepPlot = 0;  // 1: the next scan is drawn over the old plot
-  int gridDrawn = 0;
-  int keyHelp = 1;  // 1: rows 26 to 28 need no blanking before the scan line
+  bool setUp = false;     // once the form has been completed
+  bool keepPlot = false;  // the next scan is drawn over the old plot
+  bool gridDrawn = false;
+  bool keyHelp = true;  // rows 26 to 28 need no blanking before the scan line
   std::string lastCommand;
   int wantedIndex = 0;      // resolution index the form asked for: 0 medium, 1 coarse, 2 fine
   int resolutionIndex = 0;  // the receiver's scan step class as last measured
@@ -54,7 +54,7 @@ struct SpectrumState {
   long sweepStartDay = 0;            // and its day (days since 1970-01-01)
 
   // Pointer and status lines.
-  int pointerDrawn = 0;
+  bool pointerDrawn = false;
   std::string nameText;
 
   // Pointer mode.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/status_refresh.h"
 #include "screen/window_title.h"
@@ -60,7 +61,7 @@ bool REFSPC(Program& program, SpectrumState& state, int follow) {
   SerialLink& link = program.link;
   Clock& clock = program.machine.clock;
   // A receiver still scanning sends sample lines, and then never a clean report.
-  link.sendCommand("SCF");
+  stopScan(link);
   report.window.clear();
   report.valid = false;
   const float before = state.currentFrequency;
@@ -74,23 +75,22 @@ bool REFSPC(Program& program, SpectrumState& state, int follow) {
       waitForEscape(program, kNoResponseMessage);
       return false;
     }
-    link.sendCommand("RA");
-    link.SSLEEP(kQuerySettle);
+    requestReport(link);
   }
   report.valid = true;
   DISPSPEC(program, state);
   report.lastValidWindow = report.window;
   if (state.currentFrequency != before && follow == 1) {
-    state.pointerDrawn = 1;
+    state.pointerDrawn = true;
     POINTER(program, state, 0, "F", state.currentFrequency, 22, 12);
   }
-  link.sendCommand("RSSF");
+  requestLevelStream(link);
   link.SSLEEP(kSettingSettle);
   return true;
 }
 
 void DISPSPEC(Program& program, SpectrumState& state) {
-  decodeReport(program);
+  decodeReport(program.decodeTable, program.report, program.radio);
   showFrequencyInTitle(program);
   Console& console = program.console;
   const RadioState& radio = program.radio;

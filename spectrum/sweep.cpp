@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "radio/controls.h"
+#include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "spectrum/grid.h"
 #include "spectrum/plot.h"
@@ -70,14 +71,12 @@ void setLimit(Program& program, SpectrumState& state, const std::string& text,
               const std::string& limitCommand) {
   tuneQuietly(program, state, text);
   program.link.SSLEEP(kQuerySettle);
-  program.link.sendCommand(limitCommand);
-  program.link.SSLEEP(kQuerySettle);
+  setScanLimit(program.link, limitCommand);
 }
 
+// The form's resolution index: 0 medium, 1 coarse, 2 fine.
 std::string resolutionCommand(int index) {
-  if (index == 2) return "ST1";
-  if (index == 1) return "ST3";
-  return "ST2";
+  return scanResolutionCode(index == 2 ? "F" : index == 1 ? "C" : "M");
 }
 
 void prepareScreen(Program& program, SpectrumState& state) {
@@ -87,15 +86,15 @@ void prepareScreen(Program& program, SpectrumState& state) {
     if (state.scansWanted == 0) {
       if (state.lastCommand == "D") {
         console.CLR22END();
-        if (state.keepPlot == 1) DELCOL(state.traceColour);
+        if (state.keepPlot) DELCOL(state.traceColour);
       }
-      if (state.gridDrawn != 1)
+      if (!state.gridDrawn)
         VERTLINS(program, program.scan.upperLimit, program.scan.lowerLimit, program.radio.units,
                  state.unitsLabel);
       writeSlewLabels(console);
       PRNTSLST(program, state);
       REFSPC(program, state, 0);
-    } else if (firstOfSeries && state.keepPlot == 1) {
+    } else if (firstOfSeries && state.keepPlot) {
       DELCOL(state.traceColour);
     }
   }
@@ -105,10 +104,11 @@ void prepareScreen(Program& program, SpectrumState& state) {
   console.printAt(23, 1, std::string(10, ' '));
   console.printAt(23, 13, std::string(7, ' '));
   console.printAt(24, 1, std::string(10, ' '));
-  if (state.keyHelp == 0) console.CLR2628();
+  if (!state.keyHelp) console.CLR2628();
   console.printAt(26, 1,
-                  "         <ESC> TO STOP SCAN " + numberToText(std::max(state.scanCounter, 1)) +
-                      " OF " + numberToText(std::max(state.scansWanted, 1)));
+                  "         <ESC> TO STOP SCAN " +
+                      numberToText(static_cast<float>(std::max(state.scanCounter, 1))) + " OF " +
+                      numberToText(static_cast<float>(std::max(state.scansWanted, 1))));
 }
 
 enum class SweepEnd { Complete, Stopped, NoData };
@@ -124,11 +124,11 @@ SweepEnd sweepBand(Program& program, SpectrumState& state) {
     if (isEscape(program.console.pollKey())) return SweepEnd::Stopped;
     state.samples.clear();
     link.flushInput();
-    link.sendCommand("SCO");
+    startScan(link);
     const Collected collected =
         collectLines(program, state.samples, static_cast<std::size_t>(state.pointCount), kNever,
                      kSampleSilenceLimit, true);
-    link.sendCommand("SCF");
+    stopScan(link);
     if (collected == Collected::Escape) return SweepEnd::Stopped;
     if (collected != Collected::Full) return SweepEnd::NoData;
     link.DEEPSLP(kQuerySettle);
@@ -196,11 +196,10 @@ void SCINC(Program& program, SpectrumState& state) {
   SETSCAN(program);
   link.flushInput();
   link.DEEPSLP(kQuerySettle);
-  link.sendCommand("SCO");
-  link.sendCommand("U");
+  startScanStepUp(link);
   std::vector<std::string> lines;
   collectLines(program, lines, 4, begun + kMeasureWindow, kNever, false);
-  link.sendCommand("SCF");
+  stopScan(link);
   link.DEEPSLP(kQuerySettle);
   // The frequency is the first 9 characters: the level's hexadecimal digits after it would
   // join its decimals, and an "E" would read as an exponent.
@@ -246,17 +245,13 @@ void INCRMENT(int resolutionIndex, const std::string& units, float upper, float 
 bool resolutionCheck(Program& program, SpectrumState& state) {
   SerialLink& link = program.link;
   for (int attempt = 1; attempt <= kResolutionAttempts; ++attempt) {
-    link.sendCommand("RF");
-    link.SSLEEP(kQuerySettle);
+    requestScanFrequency(link);
     SCINC(program, state);
     if (state.step == 0) continue;
     if (!state.corrected && state.resolutionIndex != state.wantedIndex) {
       link.flushInput();
-      link.sendCommand("SCO");
-      link.sendCommand(resolutionCommand(state.wantedIndex));
-      link.DEEPSLP(kQuerySettle);
-      link.sendCommand("SCF");
-      link.DEEPSLP(kQuerySettle);
+      startScan(link);
+      setScanResolution(link, resolutionCommand(state.wantedIndex), kQuerySettle, kQuerySettle);
       continue;
     }
     state.corrected = true;
@@ -282,14 +277,14 @@ void scanSeries(Program& program, SpectrumState& state) {
     state.start = program.scan.lowerLimit;
     INCRMENT(state.resolutionIndex, program.radio.units, program.scan.upperLimit, state.start,
              state.pointStep, state.broadcastStep, state.pointCount);
-    link.sendCommand("RSSF");
+    requestLevelStream(link);
     link.SSLEEP(kQuerySettle);
     prepareScreen(program, state);
     state.lastPoint = PlotPoint{};
     const SweepEnd end = sweepBand(program, state);
     if (end == SweepEnd::NoData) waitForEscape(program, kNoScanDataMessage);
     if (end != SweepEnd::Complete) break;
-    state.pointerDrawn = 0;
+    state.pointerDrawn = false;
     swept = true;
     recordSweep(program, state);
     if (state.scansWanted > state.scanCounter &&

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "state/program.h"
 #include "text/utc_time.h"
@@ -50,11 +49,11 @@ void recordSweep(Program& program, SpectrumState& state) {
   const UtcDayTime start = utcOf(program, state.sweepStartDay, state.sweepStartTime);
   const std::string time = isoUtc(start);
   const std::string path = directory + "/sweeps-" + compactDate(start.day) + ".csv";
-  std::string text = fileSize(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
+  std::string text = program.machine.files.size(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
   text += sweepRows(state, program.radio.units, time);
   // A sweep is in the file whole or not at all.
   bool diskFull = false;
-  if (appendToFile(path, text, diskFull)) return;
+  if (program.machine.files.append(path, text, diskFull)) return;
   state.recordStopped = true;
   state.recordMessage =
       diskFull ? "SWEEP RECORD STOPPED- DISK FULL" : "CANNOT WRITE THE SWEEP RECORD";
@@ -67,12 +66,9 @@ void recordScreen(Program& program) {
   const UtcDayTime now = utcOf(program, clock.dayNumber(), clock.timeOfDay());
   const std::string name =
       directory + "/spectrum-" + compactDate(now.day) + "-" + compactTime(now.seconds) + ".png";
-  const std::string temporary = name + ".tmp";
-  std::string error;
-  if (!writePng(program.machine.frame, temporary, error) || !renameOver(temporary, name)) {
-    removeFile(temporary);
+  std::string png, error;
+  if (!encodePng(program.machine.frame, png, error) || !program.machine.files.replace(name, png))
     program.console.printAt(21, 12, "CANNOT WRITE THE SWEEP PICTURE");
-  }
 }
 
 }  // namespace talvor

@@ -15,8 +15,8 @@ struct DisplayState {
   double lastClockDraw = 0;  // elapsed time of the last clock drawing
   int clockRow = 15;
   int clockColumn = 1;
-  int scanDisplay = 0;          // 1 while a program-driven scan owns rows 11 and 13
-  int clearFirst = 0;           // 1: the next refresh clears the whole screen first
+  bool scanDisplay = false;     // while a program-driven scan owns rows 11 and 13
+  bool clearFirst = false;      // the next refresh clears the whole screen first
   std::string goFrequencyText;  // the entry last tuned by the frequency-list or list scan
   std::string goNameText;
   // The tuned-frequency readout of the program-driven scans.

@@ -60,8 +60,7 @@ struct LoopState {
   bool wakeUpDone = false;
   // Reset at the top of every pass; set by the memory and scan commands while one runs.
   std::string backupFlag = "NO";
-  int channelFormFlag = 0;
-  double scanSettle = 0;
+  bool channelFormFlag = false;
   // The network control port: clients may change the receiver only at COMMAND> and in the
   // spectrum's pointer mode (pointerTarget then set).
   bool networkAtPrompt = false;

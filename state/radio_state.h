@@ -35,6 +35,9 @@ struct StatusReport {
   std::string syncText;
   std::string scanText;
   std::string memoryIndicator = "   ";
+  // The frequency (characters 13-20) and the channel name (26-32) as the report gives them.
+  std::string frequencyText;
+  std::string nameText;
   // The raw signal of the last S-meter reading (0-255).
   int lastRawSignal = 0;
   // How many S-meter readings there have been, so a reader can tell a fresh one.

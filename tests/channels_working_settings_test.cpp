@@ -29,7 +29,7 @@ struct Rig {
     vm.grant(1000);
     vm.setOnBlocked([] { throw StopRequest{}; });
     loadStatusDecodeTable(program.decodeTable);
-    loadSUnitTable(program.sUnits);
+    loadSUnitTable(program.machine.files, program.sUnits);
     std::string error;
     program.link.OCOMM("virtual", error);
     program.console.setGraphicsScreen();

@@ -33,7 +33,7 @@ struct Rig {
     vm.grant(1000);
     vm.setOnBlocked([] { throw StopRequest{}; });
     loadStatusDecodeTable(program.decodeTable);
-    loadSUnitTable(program.sUnits);
+    loadSUnitTable(program.machine.files, program.sUnits);
     program.options.utcOffsetHours = -5;
     program.options.clockBasis = "LOCAL";
     std::string error;

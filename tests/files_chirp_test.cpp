@@ -56,7 +56,7 @@ TEST(ChirpInRealFiles, SixtyMetresGiveFiveUsbChannels) {
   ASSERT_EQ(c.records.size(), 5u);
   const char* const frequencies[] = {"  5.33050", "  5.34650", "  5.35700", "  5.37150",
                                      "  5.40350"};
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(c.records[i].channelText, " " + std::to_string(i + 1));
     EXPECT_EQ(c.records[i].mode, "USB");
     EXPECT_EQ(c.records[i].frequencyText, frequencies[i]);

@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "core/talvor.h"
 #include "link/serial_link.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "screen/link_notices.h"
 #include "sim/receiver.h"
@@ -79,10 +80,11 @@ class InTempDirectory : public ::testing::Test {
 TEST_F(InTempDirectory, FilexistRemovesAnEmptyFile) {
   std::ofstream("EMPTY.DAT").close();
   std::ofstream("FULL.DAT") << "x";
-  EXPECT_EQ(FILEXIST("FULL.DAT"), 1);
-  EXPECT_EQ(FILEXIST("EMPTY.DAT"), 0);
+  Disk disk;
+  EXPECT_EQ(FILEXIST(disk, "FULL.DAT"), 1);
+  EXPECT_EQ(FILEXIST(disk, "EMPTY.DAT"), 0);
   EXPECT_FALSE(fs::exists("EMPTY.DAT"));
-  EXPECT_EQ(FILEXIST("MISSING.DAT"), 0);
+  EXPECT_EQ(FILEXIST(disk, "MISSING.DAT"), 0);
 }
 
 TEST_F(InTempDirectory, ReplaceFileLeavesNoTemporaryAndKeepsOldOnFailure) {
@@ -124,20 +126,21 @@ TEST_F(InTempDirectory, ReplaceFileKeepsWhatTheFileIs) {
 }
 
 TEST_F(InTempDirectory, TypedNamesFindFilesWhateverTheCaseOfEveryFolder) {
+  Disk disk;
   fs::create_directories("home/op");
   std::ofstream("home/op/chans.txt") << "x";
   std::ofstream("Top.Txt") << "x";
-  EXPECT_EQ(matchFileName("HOME/OP/CHANS.TXT"), "home/op/chans.txt");
-  EXPECT_EQ(matchFileName("./HOME/../HOME/OP/CHANS.TXT"), "./home/../home/op/chans.txt");
-  EXPECT_EQ(matchFileName("TOP.TXT"), "Top.Txt");
+  EXPECT_EQ(matchFileName(disk, "HOME/OP/CHANS.TXT"), "home/op/chans.txt");
+  EXPECT_EQ(matchFileName(disk, "./HOME/../HOME/OP/CHANS.TXT"), "./home/../home/op/chans.txt");
+  EXPECT_EQ(matchFileName(disk, "TOP.TXT"), "Top.Txt");
   std::string absolute;
   for (char c : (dir_ / "home/op/chans.txt").string())
     absolute += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(matchFileName(absolute), (dir_ / "home/op/chans.txt").string());
+  EXPECT_EQ(matchFileName(disk, absolute), (dir_ / "home/op/chans.txt").string());
   // A name that matches nothing, or more than one entry, is left as typed.
-  EXPECT_EQ(matchFileName("HOME/OP/NONE.TXT"), "HOME/OP/NONE.TXT");
+  EXPECT_EQ(matchFileName(disk, "HOME/OP/NONE.TXT"), "HOME/OP/NONE.TXT");
   fs::create_directories("Home");
-  EXPECT_EQ(matchFileName("HOME/OP/CHANS.TXT"), "HOME/OP/CHANS.TXT");
+  EXPECT_EQ(matchFileName(disk, "HOME/OP/CHANS.TXT"), "HOME/OP/CHANS.TXT");
 }
 
 struct ConfigCase {
@@ -160,7 +163,8 @@ TEST_P(Configuration, IsReadWithDefaultsForWhatIsMissing) {
   const ConfigCase& c = GetParam();
   if (c.file) std::ofstream("TALVOR.CFG", std::ios::binary) << c.file;
   RuntimeOptions options;
-  readConfiguration(options);
+  Disk disk;
+  readConfiguration(disk, options);
   EXPECT_EQ(options.portName, c.portName);
   EXPECT_EQ(options.portNumber, c.portNumber);
   EXPECT_EQ(options.portDevice, c.device);

@@ -43,12 +43,37 @@ TEST_F(IncludeCheck, NamesTheFileAndLineOfAnUpwardInclude) {
   write(
       "radio/decoder.cpp",
       "#include \"radio/decoder.h\"\n\n#include <string>\n#include \"screen/status_display.h\"\n");
-  write("radio/decoder.h", "#pragma once\n#include \"state/program.h\"\n");
+  write("radio/decoder.h", "#pragma once\n#include \"state/radio_state.h\"\n");
   write("screen/status_display.h", "#pragma once\n#include \"radio/decoder.h\"\n");
   const auto violations = includeViolations(root, folderRules());
   ASSERT_EQ(violations.size(), 1u) << joined(violations);
   EXPECT_EQ(violations[0],
             "radio/decoder.cpp:4: radio/ may not include \"screen/status_display.h\"");
+}
+
+TEST(ReceiverCommands, AreSentOnlyFromRadioAndLink) {
+  const auto violations = receiverCommandViolations(TALVOR_SOURCE_DIR);
+  EXPECT_TRUE(violations.empty()) << joined(violations);
+}
+
+TEST_F(IncludeCheck, ReceiverSideMayNotReachTheProgramOrItsConsole) {
+  write("radio/controls.h", "#pragma once\n#include \"state/radio_state.h\"\n");
+  write("radio/status_report.h", "#pragma once\n#include \"state/program.h\"\n");
+  write("radio/s_meter.cpp", "#include \"console/console.h\"\n");
+  const auto violations = includeViolations(root, folderRules());
+  ASSERT_EQ(violations.size(), 2u) << joined(violations);
+  EXPECT_EQ(violations[0], "radio/s_meter.cpp:1: radio/ may not include \"console/console.h\"");
+  EXPECT_EQ(violations[1], "radio/status_report.h:2: radio/ may not include \"state/program.h\"");
+}
+
+TEST_F(IncludeCheck, ACommandSentOutsideTheReceiverSideIsNamed) {
+  write("radio/controls.cpp", "void f(SerialLink& l) { l.sendCommand(\"RA\"); }\n");
+  write("link/serial_link.cpp", "bool SerialLink::sendCommand(const std::string& t) {\n");
+  write("scan/scan_mode.cpp", "// one\n  link_.sendRaw(keys);\n");
+  write("tests/link_test.cpp", "link.sendCommand(\"RA\");\n");
+  const auto violations = receiverCommandViolations(root);
+  ASSERT_EQ(violations.size(), 1u) << joined(violations);
+  EXPECT_EQ(violations[0].rfind("scan/scan_mode.cpp:2: sendRaw", 0), 0u) << violations[0];
 }
 
 TEST_F(IncludeCheck, SerialLinkMayNotReachTheConsole) {

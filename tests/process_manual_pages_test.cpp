@@ -63,8 +63,8 @@ TEST_P(ManualPage, NamesEveryOptionOfTheHelpAndTheVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, ManualPage, ::testing::ValuesIn(installedPrograms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& testCase) {
+                           std::string name = testCase.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

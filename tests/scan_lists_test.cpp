@@ -8,6 +8,7 @@
 #include "channels/channel_file_parser.h"
 #include "channels/channel_line_sort.h"
 #include "channels/channel_lines.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "scan/ab_special.h"
 #include "scan/channel_list_lines.h"
@@ -229,7 +230,8 @@ TEST(ChannelListSort, ALongListReadsAsWhenWrittenInOneThread) {
     // Lines the passes settle at once and lines they rewrite (a gain they do not know, quotes).
     const int kind = static_cast<int>(random() % 8);
     char frequency[16];
-    std::snprintf(frequency, sizeof frequency, "%.5f", 0.1 + (random() % 2990000) * 0.00001);
+    std::snprintf(frequency, sizeof frequency, "%.5f",
+                  0.1 + static_cast<double>(random() % 2990000) * 0.00001);
     std::string name = kind == 2 ? "\"QUOTED\"" : kind == 3 ? "END\"" : "N" + std::to_string(i);
     std::string line =
         channelLine(static_cast<int>(random() % 1000), kind == 1 ? "K" : "M", frequency, name);
@@ -289,7 +291,8 @@ TEST(WorkFile, IsRemovedHoweverTheScanEnds) {
   const std::string name = "WORKFILE.TEST";
   ASSERT_TRUE(replaceFile(name, "left from before"));
   try {
-    WorkFile work(name, 4);
+    Disk disk;
+    WorkFile work(disk, name, 4);
     EXPECT_EQ(fileSize(name), -1);
     ASSERT_TRUE(work.write("AAAABBBBCC"));
     ASSERT_TRUE(work.open());

@@ -54,7 +54,7 @@ class StatusTest : public ::testing::Test {
  protected:
   void SetUp() override {
     loadStatusDecodeTable(program.decodeTable);
-    loadSUnitTable(program.sUnits);
+    loadSUnitTable(program.machine.files, program.sUnits);
     program.console.setGraphicsScreen();
     std::string error;
     program.link.OCOMM("fake", error);

@@ -1,22 +1,21 @@
 #include "text/file_items.h"
 
-#include "platform/files.h"
 #include "text/numbers.h"
 
 namespace talvor {
 
-int FILEXIST(const std::string& name) {
-  long long size = fileSize(name);
+int FILEXIST(FileStore& files, const std::string& name) {
+  long long size = files.size(name);
   if (size < 0) return 0;
   if (size == 0) {
-    removeFile(name);
+    files.remove(name);
     return 0;
   }
   return 1;
 }
 
-bool readDataFile(const std::string& name, std::string& contents) {
-  return FILEXIST(name) == 1 && readFile(name, contents);
+bool readDataFile(FileStore& files, const std::string& name, std::string& contents) {
+  return FILEXIST(files, name) == 1 && files.read(name, contents);
 }
 
 void forEachLine(std::string_view all,

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_store.h"
+
 namespace talvor {
 
 // 1 when the file exists and holds at least one byte, else 0; an empty file is removed.
-int FILEXIST(const std::string& name);
+int FILEXIST(FileStore& files, const std::string& name);
 
 // The free-format item reader over the text of a whole file. Line ends (CR LF or LF) and
 // blanks before an item are skipped; a text item ends at a comma or line end; a quoted text
@@ -35,7 +37,7 @@ class ItemReader {
 
 // Shorthand used by readers of optional files: true when the file exists, is not empty and
 // could be read whole into `contents`.
-bool readDataFile(const std::string& name, std::string& contents);
+bool readDataFile(FileStore& files, const std::string& name, std::string& contents);
 
 // The lines of a text, each ended by CR LF, LF or a CR alone.
 std::vector<std::string> splitLines(const std::string& text);

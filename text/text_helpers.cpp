@@ -25,7 +25,8 @@ std::string withoutControlBytes(const std::string& text) {
 std::string shownText(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string shown;
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 32 || c > 126) {
       shown += '<';
       shown += kHex[c >> 4];

@@ -151,7 +151,9 @@ int chirpInCommand(const Call& call) {
       leaveOut(row, reasons.malformed, "fewer fields than the header");
       continue;
     }
-    auto field = [&row](int column) { return column < 0 ? std::string() : row.fields[column]; };
+    auto field = [&row](int column) {
+      return column < 0 ? std::string() : row.fields[static_cast<std::size_t>(column)];
+    };
     int location = 0;
     if (!readWholeNumber(field(locationColumn), location)) {
       leaveOut(row, reasons.malformed, "Location " + field(locationColumn) + " is no channel");

@@ -14,6 +14,7 @@
 
 #include "core/startup.h"
 #include "core/talvor.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/serial_trace.h"
@@ -21,6 +22,7 @@
 #include "state/program.h"
 #include "text/file_items.h"
 #include "text/text_helpers.h"
+#include "tools/faulty_disk.h"
 #include "tools/screen_text.h"
 #include "tools/virtual_audio.h"
 #include "tools/virtual_machine.h"
@@ -92,7 +94,11 @@ std::optional<std::string> namedKey(const std::string& name) {
 class Runner {
  public:
   Runner(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options)
-      : script_(script), out_(out), err_(err), options_(options) {}
+      : script_(script), out_(out), err_(err), options_(options) {
+    faultyDisk_.setSpendTime([this](double seconds) {
+      if (machine_) machine_->pass(seconds);
+    });
+  }
 
   int run() {
     try {
@@ -134,6 +140,7 @@ class Runner {
       return;
     }
     if (command == "radio") return radioCommand(rest, line);
+    if (command == "disk") return diskCommand(rest, line);
     if (command == "audio") return audioCommand(rest, line);
     if (command == "recording") {
       if (rest.empty()) notUnderstood(line);
@@ -194,6 +201,21 @@ class Runner {
     }
   }
 
+  // "full on|off", "readonly on|off", "slow MS": faults of the disk the program writes to.
+  void diskCommand(const std::string& rest, const std::string& line) {
+    std::istringstream words(rest);
+    std::string what, a, extra;
+    words >> what >> a >> extra;
+    if (!extra.empty()) notUnderstood(line);
+    if ((what == "full" || what == "readonly") && (a == "on" || a == "off")) {
+      what == "full" ? faultyDisk_.setFull(a == "on") : faultyDisk_.setReadOnly(a == "on");
+    } else if (const auto ms = parseWhole(a, 0, 60000); what == "slow" && ms) {
+      faultyDisk_.setSlow(*ms / 1000.0);
+    } else {
+      notUnderstood(line);
+    }
+  }
+
   void radioCommand(const std::string& rest, const std::string& line) {
     std::istringstream words(rest);
     std::string what, a, b, extra;
@@ -243,7 +265,7 @@ class Runner {
     radio_ = std::make_unique<sim::Receiver>(model_, startTimeOfDay_);
     for (const auto& change : radioSetup_) change(*radio_);
     radioSetup_.clear();
-    machine_ = std::make_unique<VirtualMachine>(*radio_, startTimeOfDay_);
+    machine_ = std::make_unique<VirtualMachine>(*radio_, startTimeOfDay_, &faultyDisk_);
     machine_->setOnBlocked([this] { onBlocked(); });
     pendingLine_ = firstLine ? *firstLine : "";
     program_ = Program::Running;
@@ -265,6 +287,7 @@ class Runner {
                    machine.frame,
                    machine.screenHost,
                    machine.shell,
+                   machine.files,
                    machine.network,
                    &audio_};
     try {
@@ -483,7 +506,7 @@ class Runner {
 
   void printFile(const std::string& name) {
     std::string contents;
-    if (!readFile(name, contents)) return;
+    if (!disk_.read(name, contents, FileStore::kReadLimit)) return;
     for (const std::string& line : splitLines(contents)) out_ << line << "\n";
   }
 
@@ -497,6 +520,9 @@ class Runner {
   sim::Model model_ = sim::Model::R8B;
   std::unique_ptr<sim::Receiver> radio_;
   std::vector<std::function<void(sim::Receiver&)>> radioSetup_;
+  // The program's files are the folder's own; the script reads them as they are.
+  Disk disk_;
+  FaultyDisk faultyDisk_{disk_};
   std::unique_ptr<VirtualMachine> machine_;
   Program program_ = Program::NotStarted;
   std::string pendingLine_;

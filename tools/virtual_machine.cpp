@@ -9,11 +9,11 @@
 
 namespace talvor::runner {
 
-VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay)
-    : radio_(radio), timeOfDayAtZero_(startTimeOfDay) {}
+VirtualMachine::VirtualMachine(sim::Receiver& radio, double startTimeOfDay, FileStore* files)
+    : radio_(radio), files_(files ? *files : disk_), timeOfDayAtZero_(startTimeOfDay) {}
 
 Machine VirtualMachine::machine() {
-  return Machine{*this, *this, *this, frame_, *this, *this, &network_};
+  return Machine{*this, *this, *this, frame_, *this, *this, files_, &network_};
 }
 
 double VirtualMachine::timeOfDay() {
@@ -44,6 +44,20 @@ void VirtualMachine::wait(double seconds) {
     if (next > deadline_) {
       advanceTo(deadline_);
       if (keys_.arrived() != keysBefore || bytesArrived_ != bytesBefore) return;
+      if (onBlocked_) onBlocked_();
+      continue;
+    }
+    advanceTo(next);
+  }
+}
+
+void VirtualMachine::pass(double seconds) {
+  const double target = waitTarget(now_, seconds);
+  while (now_ < target) {
+    network_.service();
+    const double next = std::min(target, nextEvent());
+    if (next > deadline_) {
+      advanceTo(deadline_);
       if (onBlocked_) onBlocked_();
       continue;
     }
@@ -151,7 +165,8 @@ int VirtualMachine::readByte() {
 namespace {
 std::string printable(const std::string& bytes) {
   std::string text;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 32 || c > 126) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "<%02x>", c);

@@ -1,6 +1,6 @@
 // The machine the scripted runner gives the program: a virtual clock that costs no wall
 // time, the receiver emulator on a simulated 9600 bit/s line, a headless screen and keys
-// from the script.
+// from the script, and the runner's disk.
 #pragma once
 
 #include <deque>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk.h"
 #include "platform/key_queue.h"
 #include "platform/machine.h"
 #include "sim/receiver.h"
@@ -25,7 +26,8 @@ class VirtualMachine : public Clock,
   static constexpr double kByteTime = 1.0 / 960;
   static constexpr double kUnterminatedGap = 0.5;
 
-  VirtualMachine(sim::Receiver& radio, double startTimeOfDay);
+  // Without `files`, the program's files are the present folder's.
+  VirtualMachine(sim::Receiver& radio, double startTimeOfDay, FileStore* files = nullptr);
 
   Machine machine();
   Framebuffer& frame() { return frame_; }
@@ -38,6 +40,9 @@ class VirtualMachine : public Clock,
   void grant(double seconds) { deadline_ += seconds; }
   double now() const { return now_; }
   double deadline() const { return deadline_; }
+  // Lets `seconds` of virtual time pass whatever arrives meanwhile, as a slow disk holds the
+  // program up.
+  void pass(double seconds);
 
   void queueKey(const std::string& key);
 
@@ -96,6 +101,8 @@ class VirtualMachine : public Clock,
   void closeUnterminated(double now);
 
   sim::Receiver& radio_;
+  Disk disk_;
+  FileStore& files_;
   Framebuffer frame_;
   VirtualNetworkPort network_;
   std::function<void()> onBlocked_;

@@ -1,12 +1,12 @@
-// What the fuzz targets share: a program on the unit tests' fake machine, in a folder of its
-// own so that targets that read files read only theirs.
+// What the fuzz targets share: a program on the unit tests' fake machine, with its files in
+// memory, and a folder of its own for the runner's scripts.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,9 +20,12 @@
 namespace talvor::fuzzing {
 
 struct FuzzProgram {
-  FuzzProgram() : machineView(fake.machine()), program(machineView) {
+  // `files` are there for the program to read from the start.
+  explicit FuzzProgram(std::map<std::string, std::string> files = {})
+      : machineView(fake.machine()), program(machineView) {
+    fake.files.files = std::move(files);
     loadStatusDecodeTable(program.decodeTable);
-    loadSUnitTable(program.sUnits);
+    loadSUnitTable(program.machine.files, program.sUnits);
   }
   testing::FakeMachine fake;
   Machine machineView;
@@ -39,10 +42,6 @@ inline void enterScratchFolder() {
   if (done) return;
   char pattern[] = "/tmp/talvor-fuzz-XXXXXX";
   if (mkdtemp(pattern) && chdir(pattern) == 0) done = true;
-}
-
-inline void writeScratchFile(const std::string& name, const std::string& contents) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc) << contents;
 }
 
 }  // namespace talvor::fuzzing

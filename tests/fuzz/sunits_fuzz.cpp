@@ -4,9 +4,7 @@
 #include "tests/fuzz/fuzz_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  talvor::fuzzing::enterScratchFolder();
-  talvor::fuzzing::writeScratchFile("SUNITS.R8A", talvor::fuzzing::asText(data, size));
-  talvor::fuzzing::FuzzProgram f;
+  talvor::fuzzing::FuzzProgram f({{"SUNITS.R8A", talvor::fuzzing::asText(data, size)}});
   for (int raw : {0, 43, 107, 255}) {
     char report[40];
     std::snprintf(report, sizeof report, "*000 00000  14.23456 MHz NAME    %02X", raw);

@@ -1,7 +1,7 @@
 // A small machine for unit tests: a clock that jumps over waits, keys and received bytes
-// given by the test, and a record of what was sent. Its clock keeps the contract the
-// runner's virtual machine keeps: the time of day wraps at midnight, and a wait ends when a
-// key or a received byte arrives.
+// given by the test, a record of what was sent, and files in memory. Its clock keeps the contract
+// the runner's virtual machine keeps: the time of day wraps at midnight, and a wait ends when a key
+// or a received byte arrives.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "tests/support/memory_files.h"
 #include "tools/simulated_time.h"
 
 namespace talvor::testing {
@@ -20,7 +21,7 @@ class FakeMachine : public Clock,
                     public ScreenHost,
                     public Shell {
  public:
-  Machine machine() { return Machine{*this, *this, *this, frame, *this, *this}; }
+  Machine machine() { return Machine{*this, *this, *this, frame, *this, *this, files}; }
 
   // Clock: a wait lasts exactly its time, or until the next scheduled key or bytes.
   double elapsed() override { return now; }
@@ -101,6 +102,7 @@ class FakeMachine : public Clock,
   bool portOpen = false;
   std::vector<std::string> opened;  // every device an open was tried on
   Framebuffer frame;
+  MemoryFiles files;
 };
 
 }  // namespace talvor::testing

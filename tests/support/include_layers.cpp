@@ -38,7 +38,8 @@ const std::vector<FolderRule>& folderRules() {
       {"link", {"platform", "text"}},
       {"console", {"platform", "text"}},
       {"state", {"platform", "text", "link", "console"}},
-      {"radio", kBelowReceiver},
+      // The receiver side reaches no console: it takes the records it uses, not the Program.
+      {"radio", kBelowReceiver, {"state/program.h"}},
       {"screen", kBelowScreen},
       // The recorder draws its mark and messages itself, as the link's notices are drawn.
       {"record", kBelowScreen},
@@ -61,10 +62,10 @@ const std::vector<FolderRule>& folderRules() {
   return rules;
 }
 
-std::vector<std::string> includeViolations(const std::filesystem::path& root,
-                                           const std::vector<FolderRule>& rules) {
+namespace {
+// The sources under `root`, build folders and hidden ones left out, in order.
+std::vector<std::filesystem::path> sourceFiles(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string relative = fs::relative(entry.path(), root).generic_string();
@@ -75,6 +76,15 @@ std::vector<std::string> includeViolations(const std::filesystem::path& root,
     }
   }
   std::sort(files.begin(), files.end());
+  return files;
+}
+}  // namespace
+
+std::vector<std::string> includeViolations(const std::filesystem::path& root,
+                                           const std::vector<FolderRule>& rules) {
+  namespace fs = std::filesystem;
+  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  const std::vector<fs::path> files = sourceFiles(root);
 
   std::vector<std::string> violations;
   for (const fs::path& file : files) {
@@ -97,9 +107,33 @@ std::vector<std::string> includeViolations(const std::filesystem::path& root,
       const std::string target = folderOf(match[1].str());
       if (target == folder) continue;
       const auto& allowed = rule->mayInclude;
-      if (std::find(allowed.begin(), allowed.end(), target) == allowed.end()) {
+      const auto& refused = rule->mayNotInclude;
+      if (std::find(allowed.begin(), allowed.end(), target) == allowed.end() ||
+          std::find(refused.begin(), refused.end(), match[1].str()) != refused.end()) {
         violations.push_back(relative + ":" + std::to_string(number) + ": " + folder +
                              "/ may not include \"" + match[1].str() + "\"");
+      }
+    }
+  }
+  return violations;
+}
+
+std::vector<std::string> receiverCommandViolations(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  static const std::regex call(R"(\b(sendCommand|sendRaw)\s*\()");
+  std::vector<std::string> violations;
+  for (const fs::path& file : sourceFiles(root)) {
+    const std::string relative = fs::relative(file, root).generic_string();
+    const std::string folder = folderOf(relative);
+    if (std::find(kProgram.begin(), kProgram.end(), folder) == kProgram.end()) continue;
+    if (folder == "radio" || folder == "link") continue;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::smatch match;
+      if (std::regex_search(line, match, call)) {
+        violations.push_back(relative + ":" + std::to_string(number) + ": " + match[1].str() +
+                             " outside radio/; use its receiver operations");
       }
     }
   }

@@ -17,7 +17,9 @@ inline std::vector<std::string> simCommands(const std::string& log) {
   for (std::string line; std::getline(in, line);) {
     char* end = nullptr;
     std::strtod(line.c_str(), &end);
-    if (end == line.c_str() || line.compare(end - line.c_str(), 2, "  ") != 0) continue;
+    if (end == line.c_str() ||
+        line.compare(static_cast<std::size_t>(end - line.c_str()), 2, "  ") != 0)
+      continue;
     commands.push_back(line.substr(static_cast<std::size_t>(end - line.c_str()) + 2));
   }
   return commands;

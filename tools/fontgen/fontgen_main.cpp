@@ -77,7 +77,7 @@ bool parseLine(std::string line, char32_t& codePoint, Glyph& glyph) {
 Glyph emptyBox() {
   Glyph box{};
   box[2] = box[13] = 0x7E;
-  for (int row = 3; row < 13; ++row) box[row] = 0x42;
+  for (std::size_t row = 3; row < 13; ++row) box[row] = 0x42;
   return box;
 }
 
@@ -94,9 +94,9 @@ std::string renderSource(const std::array<Glyph, 256>& font) {
       << "#include \"platform/framebuffer.h\"\n\n"
       << "namespace talvor {\n\n"
       << "const std::uint8_t kFontCp437[256][16] = {\n";
-  for (int code = 0; code < 256; ++code) {
+  for (std::size_t code = 0; code < 256; ++code) {
     out << "    {";
-    for (int row = 0; row < 16; ++row) {
+    for (std::size_t row = 0; row < 16; ++row) {
       out << (row ? ", " : "") << "0x" << std::hex << std::setw(2) << std::setfill('0')
           << static_cast<int>(font[code][row]) << std::dec;
     }
@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     ++glyphs;
     auto [first, last] = wanted.equal_range(codePoint);
     for (auto it = first; it != last; ++it) {
-      font[it->second] = glyph;
-      found[it->second] = true;
+      font[static_cast<std::size_t>(it->second)] = glyph;
+      found[static_cast<std::size_t>(it->second)] = true;
     }
   }
   if (in.bad()) {
@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
   found[0] = found[32] = true;
   std::vector<int> missing;
   for (int code = 0; code < 256; ++code) {
-    if (found[code]) continue;
-    font[code] = emptyBox();
+    if (found[static_cast<std::size_t>(code)]) continue;
+    font[static_cast<std::size_t>(code)] = emptyBox();
     missing.push_back(code);
   }
   if (!missing.empty()) {

@@ -1,6 +1,7 @@
 // Every scenario script under tests/scripts runs through the scripted runner in a directory
-// of its own. NAME.script may come with NAME.files/ (copied into the directory first) and
-// NAME.out (the exact output expected); otherwise its expect lines decide.
+// of its own. NAME.script may come with NAME.files/ (copied into the directory first),
+// NAME.out (the exact output expected; otherwise its expect lines decide) and NAME.kept (the
+// names of files of NAME.files/ that must be left byte for byte as they were).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,13 @@ TEST_P(ScenarioScript, RunsToItsEnd) {
   if (fs::exists(golden)) {
     EXPECT_EQ(result.out, readAll(golden));
   }
+  fs::path kept = script;
+  kept.replace_extension(".kept");
+  std::istringstream names(fs::exists(kept) ? readAll(kept) : "");
+  for (std::string name; std::getline(names, name);) {
+    ASSERT_TRUE(files.count(name)) << name << " is not among the script's files";
+    EXPECT_EQ(fileIn(result, name), files[name]) << name << " was changed";
+  }
 }
 
 std::vector<std::string> scenarioNames() {
@@ -55,8 +63,8 @@ std::vector<std::string> scenarioNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scenarioNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& testCase) {
+                           std::string name = testCase.param;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"> TL9999", "> TL", "> RA"},
                    "LOCAL TIME: 12:00:0",
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Timers, PromptCommandTest,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"TSO", "", "TSO", {"> TSO"}, "", true},
         PromptCase{"RelayBreakOff", "", "RELAY BREAK OFF", {"> TSF"}, "", true},
         PromptCase{"TSF", "", "TSF", {"> TSF"}, "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A receiver that does not answer a query: the label alone, or dashes for a pair.
 TEST(SilentReceiverTest, ShowsNoStaleText) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetTimeCase{"MinusThreeAndAHalf", "-3.5", "L", "01:10:00", "011001", "044002"},
         SetTimeCase{"SecondCarriesThrough", "0", "L", "12:59:59", "130000", "130001"},
         SetTimeCase{"FourDigits", "0", "L", "1234", "123435", "123436"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 int secondsOf(const std::string& hhmmss) {
   return std::stoi(hhmmss.substr(0, 2)) * 3600 + std::stoi(hhmmss.substr(2, 2)) * 60 +

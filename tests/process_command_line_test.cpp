@@ -1,6 +1,4 @@
 // The command lines of the three programs, and how build/talvor fails before it can work.
-#include "core/command_line.h"
-
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
+#include "core/command_line.h"
 #include "screen/status_frame.h"
 #include "tests/support/case_names.h"
 #include "tests/support/process_support.h"
@@ -166,6 +166,10 @@ struct PortFault {
   std::vector<const char*> expected;  // in the one line on standard error
 };
 
+void PrintTo(const PortFault& c, std::ostream* os) {
+  *os << "port " << c.port;
+}
+
 class ProgramNamesTheFix : public ::testing::TestWithParam<PortFault> {};
 
 TEST_P(ProgramNamesTheFix, ForAPortThatCannotBeOpened) {
@@ -267,6 +271,29 @@ TEST(ProgramWithoutDisplay, ExitsWithOneLineBeforeThePortIsOpened) {
     EXPECT_NE(run.err.find("desktop session"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("ttyNOSUCH9"), std::string::npos) << run.err;
   }
+}
+
+TEST(SweepRecordOption, AFolderThatCannotBeMadeStopsEitherProgramAtOnce) {
+  namespace fs = std::filesystem;
+  const std::string bin = TALVOR_BINARY_DIR;
+  const fs::path dir =
+      fs::temp_directory_path() / ("talvor-sweeps-opt-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "AFILE") << "x";
+  for (const std::string program : {"talvor", "talvor-script"}) {
+    const std::string err = (dir / "err").string();
+    const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program +
+                                " --sweeps AFILE/sweeps </dev/null >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
+    std::ifstream in(err);
+    std::string first, more;
+    std::getline(in, first);
+    EXPECT_NE(first.find("cannot make the folder AFILE/sweeps for --sweeps"), std::string::npos)
+        << program << ": " << first;
+    EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class ScheduleRig : public ::testing::Test {
     std::ofstream("SKED.TXT", std::ios::binary) << kEntry;
 
     loadStatusDecodeTable(program.decodeTable);
-    loadSUnitTable(program.sUnits);
+    loadSUnitTable(program.machine.files, program.sUnits);
     program.options.model = "R8B";
     program.options.clockBasis = "UTC";
     std::string error;

@@ -21,8 +21,8 @@ const std::string kBin = TALVOR_BINARY_DIR;
 
 // The clocks follow the real time of day here and the script's in the runner.
 void maskClocks(std::vector<std::string>& rows) {
-  for (int row : {15, 16})
-    if (static_cast<int>(rows.size()) >= row) rows[row - 1].replace(0, 4, "hhmm");
+  for (std::size_t row : {15u, 16u})
+    if (rows.size() >= row) rows[row - 1].replace(0, 4, "hhmm");
 }
 
 // The screens the runner prints for a script, 30 rows each.
@@ -210,7 +210,9 @@ TEST_P(StopDuringShell, EndsTheShellAndTheProgramAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopDuringShell, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& testCase) {
+                           return std::string(sigabbrev_np(testCase.param));
+                         });
 
 TEST(TerminalFrontEndRefuses, WithoutATerminal) {
   std::string dir = makeTempDirectory("noterminal");

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "channels/read_memories.h"
+#include "platform/disk.h"
 #include "platform/posix_serial.h"
 #include "platform/system_clock.h"
 #include "state/program.h"
@@ -31,12 +32,13 @@ TEST(OnARealLine, AReceiverKilledDuringBackupLeavesTheOldFile) {
   const std::string old = "OLD BACKUP\r\n";
   std::ofstream(backup, std::ios::binary) << old;
 
-  // The program's own serial port and clock; keys and screen from the small fake machine.
+  // The program's own serial port, clock and disk; keys and screen from the small fake machine.
   PosixSerialPort port;
   NoFrontEnd frontEnd;
   SystemClock clock(port, frontEnd);
   FakeMachine fake;
-  Machine machine{clock, fake, port, fake.frame, fake, fake};
+  Disk disk;
+  Machine machine{clock, fake, port, fake.frame, fake, fake, disk};
   Program program{machine};
   std::string error;
   ASSERT_TRUE(program.link.OCOMM(device, error)) << error;

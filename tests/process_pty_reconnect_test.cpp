@@ -115,7 +115,8 @@ TEST(PtyReconnect, ADirectlyNamedPseudoTerminalThatWentIsNotReopenedUnderAnother
   std::this_thread::sleep_for(std::chrono::seconds(4));
   char buffer[256];
   const ssize_t n = ::read(taken, buffer, sizeof buffer);
-  EXPECT_LE(n, 0) << "the program sent: " << std::string(buffer, n > 0 ? n : 0);
+  EXPECT_LE(n, 0) << "the program sent: "
+                  << std::string(buffer, static_cast<std::size_t>(n > 0 ? n : 0));
   EXPECT_EQ(waitFor(program, 0.1), -1) << "the program ended\n" << readText(program.stderrPath);
   if (slave >= 0) ::close(slave);
   ::close(taken);

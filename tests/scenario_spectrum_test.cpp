@@ -159,6 +159,21 @@ TEST_F(SweepRecordTest, EverySweepIsAppendedAndEverySeriesPictured) {
   EXPECT_EQ(pictures, 2);
 }
 
+TEST_F(SweepRecordTest, AFullDiskKeepsTheRecordWholeAndSaysSo) {
+  const std::string earlier =
+      "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T11:00:00Z,7000000,0,1.00,-48.0\n";
+  std::ofstream(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary) << earlier;
+  ASSERT_EQ(run("disk full on\n" + formFor("M") +
+                    "run 25\nexpect 28 SWEEP RECORD STOPPED- DISK FULL\nexpect 21 CANNOT WRITE THE "
+                    "SWEEP\n",
+                "sweeps"),
+            0)
+      << out_;
+  std::ifstream in(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sweeps"), {}), 1);
+}
+
 // The disk fills in the middle of the second sweep (a file size limit makes the write fail
 // part way, as a full disk does): the file ends with the first sweep's last row, whole, the
 // message says why, and the display goes on.
@@ -197,28 +212,6 @@ TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {
 TEST_F(SweepRecordTest, StoppedSweepIsNotRecorded) {
   ASSERT_EQ(run(formFor("M") + "run 8\nkey Esc\nrun 2\n", "sweeps"), 0) << out_;
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));
-}
-
-TEST(SweepRecordOption, AFolderThatCannotBeMadeStopsEitherProgramAtOnce) {
-  const std::string bin = TALVOR_BINARY_DIR;
-  const fs::path dir =
-      fs::temp_directory_path() / ("talvor-sweeps-opt-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "AFILE") << "x";
-  for (const std::string program : {"talvor", "talvor-script"}) {
-    const std::string err = (dir / "err").string();
-    const std::string command = "cd '" + dir.string() + "' && " + bin + "/" + program +
-                                " --sweeps AFILE/sweeps </dev/null >/dev/null 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
-    std::ifstream in(err);
-    std::string first, more;
-    std::getline(in, first);
-    EXPECT_NE(first.find("cannot make the folder AFILE/sweeps for --sweeps"), std::string::npos)
-        << program << ": " << first;
-    EXPECT_FALSE(std::getline(in, more)) << program << ": " << more;
-  }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndsOnSignal,
                          ::testing::Values(StopSignal{SIGTERM, "SIGTERM"},
                                            StopSignal{SIGHUP, "SIGHUP"},
                                            StopSignal{SIGINT, "SIGINT"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace talvor::testing

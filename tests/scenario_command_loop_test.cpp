@@ -118,7 +118,7 @@ std::vector<std::string> rowsIn(const std::string& out) {
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
     if (line.size() == 84 && line[2] == '|')
-      rows[std::stoi(line.substr(0, 2))] = line.substr(3, 80);
+      rows[std::stoul(line.substr(0, 2))] = line.substr(3, 80);
   }
   return rows;
 }

@@ -6,7 +6,9 @@
 
 #include "sim/receiver.h"
 #include "tests/support/case_names.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/script_support.h"
+#include "tools/faulty_disk.h"
 #include "tools/virtual_machine.h"
 
 namespace talvor::testing {
@@ -42,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"blank 3 x\n", 1}, BadLine{"file\n", 1}, BadLine{"pixel 640 0\n", 1},
         BadLine{"radio squelch 1e12\n", 1}, BadLine{"radio signal 7100 256\n", 1},
         BadLine{"clock 24:00:00\n", 1}, BadLine{"# fine\n\nstart\nrun 1\nclock 12:00:00\n", 5},
-        BadLine{"start\nradio model R8A\n", 2}, BadLine{"run 1\npng /nonexistent/dir/x.png\n", 2}));
+        BadLine{"start\nradio model R8A\n", 2}, BadLine{"run 1\npng /nonexistent/dir/x.png\n", 2},
+        BadLine{"disk full\n", 1}, BadLine{"disk readonly yes\n", 1}, BadLine{"disk slow -1\n", 1},
+        BadLine{"disk slow 1.5\n", 1}, BadLine{"disk slow 5 5\n", 1}, BadLine{"disk wet on\n", 1}));
 
 TEST(Runner, ExitStatusesAndTheProgramsState) {
   ScriptResult failed = runScript("run 2\nexpect 23 NO SUCH TEXT\nrun 1\n");
@@ -84,6 +88,39 @@ TEST(Runner, AnHourOfVirtualTimeRepeatsExactly) {
   ScriptResult first = runScript(script);
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(runScript(script).out, first.out);
+}
+
+TEST(FaultyDisk, AFullOrReadOnlyDiskKeepsEveryFileAndASlowOneCostsEachOperation) {
+  MemoryFiles inner;
+  inner.files["KEPT.SAV"] = "old";
+  runner::FaultyDisk disk(inner);
+  double spent = 0;
+  disk.setSpendTime([&](double seconds) { spent += seconds; });
+  disk.setFull(true);
+  EXPECT_FALSE(disk.replace("KEPT.SAV", "new"));
+  bool diskFull = false;
+  EXPECT_FALSE(disk.append("KEPT.SAV", "more", diskFull));
+  EXPECT_TRUE(diskFull);
+  EXPECT_EQ(disk.freeSpace(""), 0);
+  disk.setFull(false);
+  disk.setReadOnly(true);
+  EXPECT_FALSE(disk.replace("KEPT.SAV", "new"));
+  EXPECT_FALSE(disk.remove("KEPT.SAV"));
+  EXPECT_EQ(inner.files["KEPT.SAV"], "old");
+  EXPECT_EQ(spent, 0);
+  disk.setReadOnly(false);
+  disk.setSlow(0.25);
+  std::string contents;
+  EXPECT_TRUE(disk.read("KEPT.SAV", contents, FileStore::kReadLimit));
+  EXPECT_TRUE(disk.replace("KEPT.SAV", "new"));
+  EXPECT_EQ(disk.size("KEPT.SAV"), 3);
+  EXPECT_EQ(spent, 0.75);
+}
+
+TEST(Runner, ASlowDiskHoldsTheProgramUpInVirtualTime) {
+  // Start-up looks for TALVOR.CFG and SUNITS.R8A before it wakes the receiver at 1 s.
+  ScriptResult result = runScript("disk slow 5000\nstart\nrun 10.9\nstate\nrun 0.2\nsent\n");
+  EXPECT_EQ(result.out.substr(0, result.out.find("> PO")), "running\n") << result.out;
 }
 
 TEST(VirtualLine, SentShowsLinesUnterminatedBytesAndControlCodes) {
