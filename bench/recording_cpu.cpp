@@ -51,7 +51,8 @@ long outOfSequence(const std::string& path) {
   std::vector<short> block(4096);
   long n = 0, broken = 0;
   for (sf_count_t got; (got = sf_read_short(file, block.data(), sf_count_t(block.size()))) > 0;)
-    for (sf_count_t i = 0; i < got; ++i, ++n) broken += block[i] != toneSample(n);
+    for (sf_count_t i = 0; i < got; ++i, ++n)
+      broken += block[static_cast<std::size_t>(i)] != toneSample(n);
   sf_close(file);
   return broken;
 }
@@ -120,9 +121,10 @@ int main(int argc, char** argv) {
     }
     const double length = summary.rate > 0 ? double(summary.frames) / summary.rate : 0;
     std::printf("at rest at COMMAND>: %.2f %% of a core, %.2f wake-ups a second\n",
-                100 * rest.cpu / rest.wall, rest.wakes / rest.wall);
+                100 * rest.cpu / rest.wall, static_cast<double>(rest.wakes) / rest.wall);
     std::printf("recording: %.2f %% of a core, %.2f wake-ups a second of the main thread\n",
-                100 * recording.cpu / recording.wall, recording.wakes / recording.wall);
+                100 * recording.cpu / recording.wall,
+                static_cast<double>(recording.wakes) / recording.wall);
     std::printf("recording costs %.2f %% of a core beyond rest (target under 1 %%)\n",
                 100 * (recording.cpu / recording.wall - rest.cpu / rest.wall));
     std::printf("relay on %.2f s as typed, file %.3f s (%+.3f s; target within 0.1 s)\n", relayOn,

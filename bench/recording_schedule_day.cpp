@@ -43,7 +43,8 @@ long long breaks(const std::vector<short>& samples) {
   long long first = -1;
   for (long long n0 = 0; n0 < kRate && first < 0; ++n0) {
     bool fits = true;
-    for (int i = 0; i < 64 && fits; ++i) fits = toneSample(n0 + i) == samples[i];
+    for (int i = 0; i < 64 && fits; ++i)
+      fits = toneSample(n0 + i) == samples[static_cast<std::size_t>(i)];
     if (fits) first = n0;
   }
   if (first < 0) return static_cast<long long>(samples.size());

@@ -24,7 +24,7 @@ constexpr Rgb kNoReading = 0x505050;
 
 std::string entryLabel(const ActivityEntry& entry) {
   char frequency[32];
-  std::snprintf(frequency, sizeof frequency, "%9.2f", entry.hertz / 1000.0);
+  std::snprintf(frequency, sizeof frequency, "%9.2f", static_cast<double>(entry.hertz) / 1000.0);
   std::string name = entry.name.substr(0, kLongestName);
   return std::string(frequency) + " " + name;
 }
@@ -70,7 +70,8 @@ Picture drawActivity(const std::vector<LoggedDwell>& logged, ActivityLayout* lay
   }
   const double span = std::max<double>(1, static_cast<double>(last - first));
   const auto xOf = [&](double t) {
-    return left + static_cast<int>(std::lround((t - first) / span * (kPlotWidth - 1)));
+    return left + static_cast<int>(
+                      std::lround((t - static_cast<double>(first)) / span * (kPlotWidth - 1)));
   };
 
   for (std::size_t e = 0; e < entries.size(); ++e) {

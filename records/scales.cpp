@@ -32,7 +32,8 @@ Rgb levelColour(float level) {
   const Stop& b = kStops[i];
   const float f = (t - a.at) / (b.at - a.at);
   const auto mix = [f](int from, int to) {
-    return static_cast<Rgb>(std::lround(from + (to - from) * f));
+    return static_cast<Rgb>(
+        std::lround(static_cast<float>(from) + static_cast<float>(to - from) * f));
   };
   return mix(a.red, b.red) << 16 | mix(a.green, b.green) << 8 | mix(a.blue, b.blue);
 }
@@ -91,7 +92,7 @@ std::string kilohertzLabel(double hertz) {
   if (rounded % 1000 == 0)
     std::snprintf(text, sizeof text, "%lld", rounded / 1000);
   else
-    std::snprintf(text, sizeof text, "%.1f", rounded / 1000.0);
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(rounded) / 1000.0);
   return text;
 }
 
@@ -123,12 +124,13 @@ std::string spanText(long long first, long long last) {
 void drawLevelLegend(Picture& picture, int x, int y, int height) {
   constexpr int kBarWidth = 14;
   for (int row = 0; row < height; ++row) {
-    const float level =
-        kHighestLevel - (kHighestLevel - kLowestLevel) * static_cast<float>(row) / (height - 1);
+    const float level = kHighestLevel - (kHighestLevel - kLowestLevel) * static_cast<float>(row) /
+                                            static_cast<float>(height - 1);
     picture.fill(x, y + row, kBarWidth, 1, levelColour(level));
   }
   for (int level : {1, 3, 5, 7, 9, 11, 13, 15}) {
-    const int at = y + static_cast<int>(std::lround((kHighestLevel - level) * (height - 1) /
+    const int at = y + static_cast<int>(std::lround((kHighestLevel - static_cast<float>(level)) *
+                                                    static_cast<float>(height - 1) /
                                                     (kHighestLevel - kLowestLevel)));
     picture.line(x + kBarWidth, at, x + kBarWidth + 3, at, 0xC0C0C0);
     picture.text(x + kBarWidth + 6, at - Picture::kGlyphHeight / 2, levelLabel(level), 0xC0C0C0);

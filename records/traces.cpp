@@ -38,7 +38,7 @@ void drawGrid(Picture& picture, const Band& band, const std::function<int(double
   }
   const int bottom = static_cast<int>(std::lround(levelY(1)));
   const int top = static_cast<int>(std::lround(levelY(15)));
-  for (double tick : roundTicks(band.low, band.high, 6)) {
+  for (double tick : roundTicks(static_cast<double>(band.low), static_cast<double>(band.high), 6)) {
     const int x = xOf(tick);
     picture.line(x, top, x, bottom, kGrid);
     const std::string label = kilohertzLabel(tick);
@@ -87,7 +87,8 @@ BandTraces bandTraces(const std::vector<RecordedSweep>& sweeps, const BandColumn
     }
   }
   for (std::size_t c = 0; c < n; ++c)
-    if (counts[c] > 0) traces.average[c] = static_cast<float>(sums[c] / counts[c]);
+    if (counts[c] > 0)
+      traces.average[c] = static_cast<float>(sums[c] / static_cast<double>(counts[c]));
   return traces;
 }
 
@@ -101,7 +102,9 @@ Picture drawTraces(const std::vector<RecordedSweep>& sweeps, const Band& band,
   };
   const auto xOf = [&](double hertz) {
     const double span = static_cast<double>(band.high - band.low);
-    return xOfColumn(span > 0 ? (hertz - band.low) / span * (columns.count() - 1) : 0);
+    return xOfColumn(span > 0 ? (hertz - static_cast<double>(band.low)) / span *
+                                    static_cast<double>(columns.count() - 1)
+                              : 0);
   };
   drawGrid(picture, band, xOf);
   const BandTraces traces = bandTraces(sweeps, columns);

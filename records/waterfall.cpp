@@ -109,10 +109,13 @@ Picture drawWaterfall(const std::vector<RecordedSweep>& recorded, const Band& ba
   picture.line(kLeft, axisY, kLeft + plotWidth - 1, axisY, kAxis);
   const auto xOf = [&](double hertz) {
     const double span = static_cast<double>(band.high - band.low);
-    const double column = span > 0 ? (hertz - band.low) / span * (columns.count() - 1) : 0;
+    const double column = span > 0 ? (hertz - static_cast<double>(band.low)) / span *
+                                         static_cast<double>(columns.count() - 1)
+                                   : 0;
     return kLeft + static_cast<int>(std::lround(column * columnWidth)) + columnWidth / 2;
   };
-  for (double tick : roundTicks(band.low, band.high, std::max(2, plotWidth / 90))) {
+  for (double tick : roundTicks(static_cast<double>(band.low), static_cast<double>(band.high),
+                                std::max(2, plotWidth / 90))) {
     const int x = xOf(tick);
     picture.line(x, axisY, x, axisY + 4, kAxis);
     const std::string label = kilohertzLabel(tick);

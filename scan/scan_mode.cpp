@@ -30,7 +30,7 @@ constexpr double kIdleRefreshPeriod = 5;
 constexpr double kAfterRefresh = 0.5;
 // A stop asked for by the operator is given longer to take effect than a repeated one.
 constexpr double kOperatorStopSettle = 1.0;
-constexpr double kNoAnswerShown = 2;
+constexpr int kNoAnswerShown = 2;
 // The longest the polling loop sleeps when nothing is due sooner.
 constexpr double kLongestRest = 5.0;
 const double kNever = -std::numeric_limits<double>::infinity();

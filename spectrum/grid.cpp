@@ -124,7 +124,7 @@ FrequencyGrid frequencyGrid(float upper, float lower, const std::string& units) 
       if (!anyWritten || line.column >= lastColumn + kLabelSpacing) {
         line.written = true;
         anyWritten = true;
-      } else if (!major) {
+      } else if (major == 0) {
         line.labelled = false;
       }
       lastColumn = line.column;

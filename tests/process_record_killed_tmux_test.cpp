@@ -125,8 +125,8 @@ TEST_P(RecordingEnded, BySignalReadsBackToTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RecordingEnded, ::testing::Values(SIGKILL, SIGTERM),
-                         [](const auto& info) {
-                           return std::string(info.param == SIGKILL ? "Kill" : "Term");
+                         [](const auto& testInfo) {
+                           return std::string(testInfo.param == SIGKILL ? "Kill" : "Term");
                          });
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<std::string> scriptNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RecordingScript, ::testing::ValuesIn(scriptNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& testInfo) { return testInfo.param; });
 
 }  // namespace
 }  // namespace talvor::testing
@@ -85,7 +85,7 @@ TEST_P(RecordingFormat, ReadsBackOpenAndClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RecordingFormat, ::testing::Values("flac", "wav", "opus"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& testInfo) { return std::string(testInfo.param); });
 
 }  // namespace
 }  // namespace talvor::testing
