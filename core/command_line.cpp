@@ -156,6 +156,7 @@ const char* const kTalvorFilesHelp =
     "  TALVOR.CFG     configuration: port, UTC offset, note, model, clock basis\n"
     "  SUNITS.R8A     S-meter calibration, when present\n"
     "  R8BACKUP.SAV   memory backup written by BACKUP and READ MEM\n"
+    "  TALVOR.HIS     the commands entered at COMMAND>, recalled with Up and Down\n"
     "  channel, frequency-list and schedule files: read by the name typed at their prompts\n"
     "  FREQLIST.RND, SCNLIST.RND, SCHEDULE.RND, SNFRTEMP.DAT, SNLSTEMP.DAT: work files\n"
     "Without a desktop session, talvor runs in the terminal it was started from.\n"
