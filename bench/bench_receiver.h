@@ -2,6 +2,7 @@
 // pseudo-terminal, named in a TALVOR.CFG of its own folder.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -16,6 +17,16 @@ inline testing::Child startBenchReceiver(const std::string& dir) {
   const std::string device = testing::readLine(sim, 10);
   std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
   return sim;
+}
+
+// Waits until `program` has woken the emulator `sim` (its first report request); when it has
+// not within 20 s, says so, stops both and returns false.
+inline bool wokeTheReceiver(testing::Child& program, testing::Child& sim) {
+  if (testing::waitForText(sim.stderrPath, "RA", 20)) return true;
+  std::fprintf(stderr, "talvor did not wake the emulator\n");
+  testing::stopProcess(program);
+  testing::stopProcess(sim);
+  return false;
 }
 
 }  // namespace talvor::bench

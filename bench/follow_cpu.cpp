@@ -36,12 +36,7 @@ int main(int argc, char** argv) {
   Child sim = talvor::bench::startBenchReceiver(dir);
   talvor::bench::DesktopSession session;
   Child program = startProcess(bin + "/talvor", {"--follow"}, dir, session.env());
-  if (!waitForText(sim.stderrPath, "RA", 20)) {
-    std::fprintf(stderr, "talvor did not wake the emulator\n");
-    stopProcess(program);
-    stopProcess(sim);
-    return 1;
-  }
+  if (!talvor::bench::wokeTheReceiver(program, sim)) return 1;
   std::this_thread::sleep_for(std::chrono::seconds(3));  // settle at COMMAND>
   const long asked = reportsAsked(sim.stderrPath);
   const talvor::bench::RestUse rest = talvor::bench::measureRest(program.pid, seconds);

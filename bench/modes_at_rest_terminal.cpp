@@ -82,14 +82,7 @@ const std::vector<Mode>& modes() {
 }
 
 std::string sessionScript(const std::string& dir) {
-  return "cd " + dir +
-         "\n"
-         "export LANG=C.UTF-8\n"
-         "unset LC_ALL LC_CTYPE\n"
-         "sh -c 'echo $$ > talvor.pid; exec " +
-         std::string(TALVOR_BINARY_DIR) +
-         "/talvor --terminal' 2> talvor.err\n"
-         "exec sleep 600\n";
+  return programScript(dir, std::string(TALVOR_BINARY_DIR) + "/talvor --terminal", "", false);
 }
 
 void writeFiles(const std::string& dir) {
@@ -138,9 +131,7 @@ int main(int argc, char** argv) {
         ready = session.waitUntil([&] { return session.contains(mode.restsAt); }, 60);
       if (ready) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        pid_t pid = 0;
-        std::ifstream(dir + "/talvor.pid") >> pid;
-        const talvor::bench::RestUse rest = talvor::bench::measureRest(pid, seconds);
+        const talvor::bench::RestUse rest = talvor::bench::measureRest(programPid(dir), seconds);
         cpu = 100.0 * rest.cpu / rest.wall;
         wakes = static_cast<double>(rest.wakes) / rest.wall;
       } else {

@@ -1,7 +1,6 @@
 // Times talvor-files on-air over the whole EiBi winter schedule (about 10,000 broadcasts),
 // in this process and as the program, next to awk -F';' doing the same time-window filter on
 // the same file in the same run, and measures the memory it takes against the file's size.
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,37 +8,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/counted_heap.h"
 #include "platform/files.h"
 #include "tests/support/files_support.h"
 #include "tools/files_on_air.h"
-
-namespace {
-
-// Heap in use and its peak, counted by the allocation functions below.
-std::size_t gInUse = 0;
-std::size_t gPeak = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  gInUse += malloc_usable_size(p);
-  gPeak = std::max(gPeak, gInUse);
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  gInUse -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
 
 namespace {
 
@@ -87,14 +62,13 @@ int main() {
   double inProcess = 1e9;
   double memoryRatio = 0;
   for (int run = 0; run < kRuns; ++run) {
-    const std::size_t base = gInUse;
-    gPeak = gInUse;
+    const talvor::bench::HeapPeak heap;
     const auto start = Clock::now();
     const auto r = talvor::testing::runSubcommand(
         talvor::files::onAirCommand, {"on-air", sked, "--list", list, "--at", "1200", "--force"});
     inProcess = std::min(inProcess, secondsSince(start));
     if (r.status != 0) return 1;
-    memoryRatio = static_cast<double>(gPeak - base) / static_cast<double>(fileBytes);
+    memoryRatio = static_cast<double>(heap.bytes()) / static_cast<double>(fileBytes);
   }
   const double program = runProgram({std::string(TALVOR_BINARY_DIR) + "/talvor-files", "on-air",
                                      sked, "--list", list, "--at", "1200", "--force"});

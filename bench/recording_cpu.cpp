@@ -92,8 +92,7 @@ int main(int argc, char** argv) {
                    readText(dir + "/talvor.err").c_str());
       return 1;
     }
-    pid_t pid = 0;
-    std::ifstream(dir + "/talvor.pid") >> pid;
+    const pid_t pid = programPid(dir);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const bench::RestUse rest = bench::measureRest(pid, seconds);
 

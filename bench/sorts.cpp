@@ -2,7 +2,6 @@
 // channel list of the list scans) on files in reverse order, side by side with GNU
 // `sort -s -n` on the same files, and measures the memory each takes against the file's size.
 // Each sort is timed as the program does it: read the file, sort, replace it atomically.
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,38 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/counted_heap.h"
 #include "channels/channel_sort.h"
 #include "platform/files.h"
 #include "scan/channel_list_lines.h"
 #include "scan/freq_list_sort.h"
-
-namespace {
-
-// Heap in use and its peak, counted by the allocation functions below.
-std::size_t gInUse = 0;
-std::size_t gPeak = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  gInUse += malloc_usable_size(p);
-  gPeak = std::max(gPeak, gInUse);
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  gInUse -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
 
 namespace {
 
@@ -99,15 +74,14 @@ Measure ours(const std::string& path, const std::string& file,
   Measure m;
   for (int run = 0; run < 5; ++run) {
     if (!talvor::replaceFile(path, file)) std::exit(1);
-    const std::size_t base = gInUse;
-    gPeak = gInUse;
+    const talvor::bench::HeapPeak heap;
     const auto start = Clock::now();
     std::string contents;
     if (!talvor::readFile(path, contents)) std::exit(1);
     const std::string sorted = sort(contents);
     if (!talvor::replaceFile(path, sorted)) std::exit(1);
     m.seconds = std::min(m.seconds, secondsSince(start));
-    m.memoryRatio = static_cast<double>(gPeak - base) / static_cast<double>(file.size());
+    m.memoryRatio = static_cast<double>(heap.bytes()) / static_cast<double>(file.size());
   }
   return m;
 }

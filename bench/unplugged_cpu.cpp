@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_receiver.h"
 #include "bench/desktop_session.h"
 #include "bench/rest_use.h"
 #include "tests/support/process_support.h"
@@ -23,12 +24,7 @@ int main(int argc, char** argv) {
   std::ofstream(dir + "/TALVOR.CFG") << link << "\r\n0,bench\r\nR8B\r\nLOCAL\r\n";
   talvor::bench::DesktopSession session;
   Child program = startProcess(bin + "/talvor", {}, dir, session.env());
-  if (!waitForText(sim.stderrPath, "RA", 20)) {
-    std::fprintf(stderr, "talvor did not wake the emulator\n");
-    stopProcess(program);
-    stopProcess(sim);
-    return 1;
-  }
+  if (!talvor::bench::wokeTheReceiver(program, sim)) return 1;
   std::this_thread::sleep_for(std::chrono::seconds(2));  // settle at COMMAND>
   writeLine(sim, "unplug");
   std::this_thread::sleep_for(std::chrono::seconds(2));  // the program has noticed

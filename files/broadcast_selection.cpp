@@ -75,24 +75,65 @@ bool stationMatches(const Broadcast& b, const std::string& text, ReceiverCharact
              .find(upperCased(characters.fromUtf8(text))) != std::string::npos;
 }
 
+namespace {
+
+// One pass over a schedule: its counts, and the broadcasts chosen, each once.
+class Selection {
+ public:
+  Selection(const EibiSchedule& schedule, bool windowsCount, SelectionCounts& counts)
+      : seen_(windowsCount), counts_(counts) {
+    counts_ = SelectionCounts{};
+    counts_.read = schedule.rowsRead;
+    counts_.malformed = schedule.malformedRows;
+  }
+
+  // False (and counted) for a broadcast outside the receiver's range or the filters.
+  bool admits(const Broadcast& b, const OnAirFilters& filters, ReceiverCharacters& characters) {
+    if (!inReceiverRange(b)) {
+      ++counts_.outsideRange;
+      return false;
+    }
+    if (!passesFilters(b, filters, characters)) {
+      ++counts_.filtered;
+      return false;
+    }
+    return true;
+  }
+
+  // Chooses `b` unless the same broadcast from another site was chosen already.
+  void choose(const Broadcast& b, ReceiverCharacters& characters) {
+    std::string name = broadcastName(b, characters);
+    if (!seen_.firstTime(b, name)) {
+      ++counts_.writtenOnce;
+      return;
+    }
+    if (b.dayRule.kind == DayRule::Kind::Unreadable) ++counts_.daysNotRead;
+    chosen_.push_back({&b, std::move(name)});
+  }
+
+  // The broadcasts chosen, in a stable sort by `before`.
+  template <class Before>
+  std::vector<ChosenBroadcast> sorted(Before before) {
+    std::stable_sort(chosen_.begin(), chosen_.end(), before);
+    counts_.chosen = static_cast<int>(chosen_.size());
+    return std::move(chosen_);
+  }
+
+ private:
+  SeenBroadcasts seen_;
+  SelectionCounts& counts_;
+  std::vector<ChosenBroadcast> chosen_;
+};
+
+}  // namespace
+
 std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const UtcMoment& moment,
                                              const OnAirFilters& filters,
                                              ReceiverCharacters& characters,
                                              SelectionCounts& counts) {
-  counts = SelectionCounts{};
-  counts.read = schedule.rowsRead;
-  counts.malformed = schedule.malformedRows;
-  std::vector<ChosenBroadcast> chosen;
-  SeenBroadcasts seen(false);
+  Selection selection(schedule, false, counts);
   for (const Broadcast& b : schedule.broadcasts) {
-    if (!inReceiverRange(b)) {
-      ++counts.outsideRange;
-      continue;
-    }
-    if (!passesFilters(b, filters, characters)) {
-      ++counts.filtered;
-      continue;
-    }
+    if (!selection.admits(b, filters, characters)) continue;
     switch (onAirAt(b, moment)) {
       case OnAirAnswer::Inactive:
         ++counts.inactive;
@@ -109,35 +150,20 @@ std::vector<ChosenBroadcast> broadcastsOnAir(const EibiSchedule& schedule, const
       case OnAirAnswer::OnAir:
         break;
     }
-    std::string name = broadcastName(b, characters);
-    if (!seen.firstTime(b, name)) {
-      ++counts.writtenOnce;
-      continue;
-    }
-    if (b.dayRule.kind == DayRule::Kind::Unreadable) ++counts.daysNotRead;
-    chosen.push_back({&b, std::move(name)});
+    selection.choose(b, characters);
   }
-  std::stable_sort(chosen.begin(), chosen.end(), [](const auto& x, const auto& y) {
+  return selection.sorted([](const auto& x, const auto& y) {
     return x.broadcast->frequency10Hz < y.broadcast->frequency10Hz;
   });
-  counts.chosen = static_cast<int>(chosen.size());
-  return chosen;
 }
 
 std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAirFilters& filters,
                                         const UtcDate& date, ReceiverCharacters& characters,
                                         SelectionCounts& counts) {
-  counts = SelectionCounts{};
-  counts.read = schedule.rowsRead;
-  counts.malformed = schedule.malformedRows;
-  std::vector<ChosenBroadcast> chosen;
-  SeenBroadcasts seen(true);
+  Selection selection(schedule, true, counts);
   for (const Broadcast& b : schedule.broadcasts) {
-    if (!inReceiverRange(b)) {
-      ++counts.outsideRange;
-    } else if (!passesFilters(b, filters, characters)) {
-      ++counts.filtered;
-    } else if (b.persistence == '8') {
+    if (!selection.admits(b, filters, characters)) continue;
+    if (b.persistence == '8') {
       ++counts.inactive;
     } else if (b.startMinute == b.endMinute) {
       ++counts.noWindow;
@@ -146,22 +172,14 @@ std::vector<ChosenBroadcast> stationDay(const EibiSchedule& schedule, const OnAi
     } else if (!withinDates(b, date)) {
       ++counts.outsideDates;
     } else {
-      std::string name = broadcastName(b, characters);
-      if (!seen.firstTime(b, name)) {
-        ++counts.writtenOnce;
-        continue;
-      }
-      if (b.dayRule.kind == DayRule::Kind::Unreadable) ++counts.daysNotRead;
-      chosen.push_back({&b, std::move(name)});
+      selection.choose(b, characters);
     }
   }
-  std::stable_sort(chosen.begin(), chosen.end(), [](const auto& x, const auto& y) {
+  return selection.sorted([](const auto& x, const auto& y) {
     if (x.broadcast->startMinute != y.broadcast->startMinute)
       return x.broadcast->startMinute < y.broadcast->startMinute;
     return x.broadcast->frequency10Hz < y.broadcast->frequency10Hz;
   });
-  counts.chosen = static_cast<int>(chosen.size());
-  return chosen;
 }
 
 std::vector<ChosenBroadcast> oneAtATime(const std::vector<ChosenBroadcast>& byStart,

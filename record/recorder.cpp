@@ -193,15 +193,4 @@ void keepRecording(Program& program) {
   showMark(program);
 }
 
-RecordMarkPlace::RecordMarkPlace(RecordingState& recording, int row, int column)
-    : recording_(recording), row_(recording.markRow), column_(recording.markColumn) {
-  recording_.markRow = row;
-  recording_.markColumn = column;
-}
-
-RecordMarkPlace::~RecordMarkPlace() {
-  recording_.markRow = row_;
-  recording_.markColumn = column_;
-}
-
 }  // namespace talvor

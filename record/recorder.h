@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/program.h"
+#include "state/screen_place.h"
 
 namespace talvor {
 
@@ -41,17 +42,10 @@ void keepRecording(Program& program);
 
 // Sets where the REC mark stands while a screen runs, and puts the previous place back when it
 // ends.
-class RecordMarkPlace {
+class RecordMarkPlace : ScreenPlace {
  public:
-  RecordMarkPlace(RecordingState& recording, int row, int column);
-  ~RecordMarkPlace();
-  RecordMarkPlace(const RecordMarkPlace&) = delete;
-  RecordMarkPlace& operator=(const RecordMarkPlace&) = delete;
-
- private:
-  RecordingState& recording_;
-  int row_;
-  int column_;
+  RecordMarkPlace(RecordingState& recording, int row, int column)
+      : ScreenPlace(recording.markRow, recording.markColumn, row, column) {}
 };
 
 }  // namespace talvor

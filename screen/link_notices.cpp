@@ -112,15 +112,4 @@ void keepLinkLostShown(Program& program) {
   showLinkLost(program);
 }
 
-NoticePlace::NoticePlace(DisplayState& display, int row, int column)
-    : display_(display), row_(display.noticeRow), column_(display.noticeColumn) {
-  display_.noticeRow = row;
-  display_.noticeColumn = column;
-}
-
-NoticePlace::~NoticePlace() {
-  display_.noticeRow = row_;
-  display_.noticeColumn = column_;
-}
-
 }  // namespace talvor

@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "link/serial_link.h"
 #include "state/program.h"
+#include "state/screen_place.h"
 
 namespace talvor {
 
@@ -34,17 +35,10 @@ bool linkNoticeStands(const Program& program, int row);
 
 // Sets where the link's notices go while a mode runs, and puts the previous place back when
 // the mode ends.
-class NoticePlace {
+class NoticePlace : ScreenPlace {
  public:
-  NoticePlace(DisplayState& display, int row, int column);
-  ~NoticePlace();
-  NoticePlace(const NoticePlace&) = delete;
-  NoticePlace& operator=(const NoticePlace&) = delete;
-
- private:
-  DisplayState& display_;
-  int row_;
-  int column_;
+  NoticePlace(DisplayState& display, int row, int column)
+      : ScreenPlace(display.noticeRow, display.noticeColumn, row, column) {}
 };
 
 }  // namespace talvor

@@ -19,21 +19,7 @@ const std::string kBin = TALVOR_BINARY_DIR;
 constexpr double kWholeBackup = 240;
 
 std::string sessionScript(const std::string& dir) {
-  return "cd " + dir +
-         "\n"
-         "export LANG=C.UTF-8\n"
-         "unset LC_ALL LC_CTYPE\n"
-         "sh -c 'echo $$ > talvor.pid; exec " +
-         kBin +
-         "/talvor --terminal' 2> talvor.err\n"
-         "echo \"EXITED $?\"\n"
-         "exec sleep 600\n";
-}
-
-pid_t programPid(const std::string& dir) {
-  pid_t pid = 0;
-  std::ifstream(dir + "/talvor.pid") >> pid;
-  return pid;
+  return programScript(dir, kBin + "/talvor --terminal", "", true);
 }
 
 // From COMMAND> to the transfer under way, the overwrite question answered Y.

@@ -92,8 +92,7 @@ TEST(NetworkFloodInTerminal, MemoryStaysSmallAndTheOperatorsKeysGoFirst) {
                       80, 30);
   ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
       << joined(session.capture()) << readText(dir + "/talvor.err");
-  pid_t pid = 0;
-  std::ifstream(dir + "/talvor.pid") >> pid;
+  const pid_t pid = programPid(dir);
   ASSERT_GT(pid, 0);
 
   long mostKb = 0;

@@ -35,23 +35,8 @@ void writeTone(const std::string& path) {
 }
 
 std::string sessionScript(const std::string& dir) {
-  return "cd " + dir +
-         "\n"
-         "export LANG=C.UTF-8 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=" +
-         dir +
-         "/tone.raw\n"
-         "unset LC_ALL LC_CTYPE\n"
-         "sh -c 'echo $$ > talvor.pid; exec " +
-         kBin +
-         "/talvor --terminal --record rec' 2> talvor.err\n"
-         "echo \"EXITED $?\"\n"
-         "exec sleep 600\n";
-}
-
-pid_t programPid(const std::string& dir) {
-  pid_t pid = 0;
-  std::ifstream(dir + "/talvor.pid") >> pid;
-  return pid;
+  return programScript(dir, kBin + "/talvor --terminal --record rec",
+                       " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=" + dir + "/tone.raw", true);
 }
 
 std::string onlyRecording(const std::string& dir) {

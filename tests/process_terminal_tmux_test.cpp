@@ -79,11 +79,7 @@ class TerminalFrontEnd : public ::testing::Test {
            "stty -a > after.txt\n"
            "exec sleep 600\n";
   }
-  pid_t programPid() const {
-    pid_t pid = 0;
-    std::ifstream(dir + "/talvor.pid") >> pid;
-    return pid;
-  }
+  pid_t programPid() const { return talvor::testing::programPid(dir); }
   void expectTerminalRestored(TmuxSession& session, int status) {
     const std::string exited = "EXITED " + std::to_string(status);
     ASSERT_TRUE(session.waitUntil([&] { return session.contains(exited); }))

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/files_support.h"
 #include "tests/support/script_support.h"
 
 namespace talvor::testing {
@@ -15,17 +15,6 @@ namespace {
 const std::string kR8B = "COM1\r\n0,note\r\nR8B\r\nLOCAL\r\n";
 const std::string kHeader =
     " CH,HZ,SYNC,MEMLOCK,NBLANK,AGC,GAIN,NOTCH,ANT,MODE, BW,  FREQMHZ,   NAME";
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // The block read requests among the lines sent.
 std::vector<std::string> blockRequests(const std::string& out) {

@@ -1,5 +1,7 @@
 #include "tools/files_filters.h"
 
+#include <utility>
+
 #include "tools/files_command.h"
 
 namespace talvor::files {
@@ -51,6 +53,25 @@ bool readFilters(const FilterOptions& o, OnAirFilters& filters, std::string& err
   filters.countries = codeList(o.countries);
   filters.station = o.station;
   return true;
+}
+
+bool readSchedule(const Call& call, const std::string& path, EibiSchedule& schedule) {
+  std::string bytes;
+  if (!readInput(call, path, bytes)) return false;
+  std::string error;
+  if (readEibiSchedule(std::move(bytes), schedule, error)) return true;
+  fail(call, path + " is no EiBi schedule: " + error);
+  return false;
+}
+
+bool readFiltersAndSchedule(const Call& call, const FilterOptions& options, const std::string& path,
+                            OnAirFilters& filters, EibiSchedule& schedule) {
+  std::string error;
+  if (!readFilters(options, filters, error)) {
+    fail(call, error);
+    return false;
+  }
+  return readSchedule(call, path, schedule);
 }
 
 }  // namespace talvor::files

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "tools/files_filters.h"
 
 namespace talvor::files {
 
@@ -71,13 +72,7 @@ PeakNamer Stations::namer() const {
 
 bool readStations(const Call& call, const std::string& path, Stations& stations) {
   if (path.empty()) return true;
-  std::string bytes;
-  if (!readInput(call, path, bytes)) return false;
-  std::string error;
-  if (!readEibiSchedule(bytes, stations.schedule, error)) {
-    fail(call, path + " is no EiBi schedule: " + error);
-    return false;
-  }
+  if (!readSchedule(call, path, stations.schedule)) return false;
   stations.matcher = std::make_unique<StationMatcher>(stations.schedule);
   return true;
 }

@@ -86,13 +86,8 @@ int scheduleCommand(const Call& call) {
   std::string error;
   if (!readMoment(o.date, "", call.now, moment, error)) return fail(call, error);
   OnAirFilters filters;
-  if (!readFilters(o.filters, filters, error)) return fail(call, error);
-
-  std::string bytes;
-  if (!readInput(call, operands[0], bytes)) return 1;
   EibiSchedule schedule;
-  if (!readEibiSchedule(std::move(bytes), schedule, error))
-    return fail(call, operands[0] + " is no EiBi schedule: " + error);
+  if (!readFiltersAndSchedule(call, o.filters, operands[0], filters, schedule)) return 1;
   ReceiverCharacters characters;
   SelectionCounts counts;
   const std::vector<ChosenBroadcast> chosen =

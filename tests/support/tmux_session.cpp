@@ -23,6 +23,19 @@ bool tmuxAvailable() {
   return !commandOutput("command -v tmux 2>/dev/null").empty();
 }
 
+std::string programScript(const std::string& dir, const std::string& command,
+                          const std::string& environment, bool sayExit) {
+  return "cd " + dir + "\nexport LANG=C.UTF-8" + environment +
+         "\nunset LC_ALL LC_CTYPE\nsh -c 'echo $$ > talvor.pid; exec " + command +
+         "' 2> talvor.err\n" + (sayExit ? "echo \"EXITED $?\"\n" : "") + "exec sleep 600\n";
+}
+
+pid_t programPid(const std::string& dir) {
+  pid_t pid = 0;
+  std::ifstream(dir + "/talvor.pid") >> pid;
+  return pid;
+}
+
 std::vector<std::string> textLines(const std::string& text) {
   std::vector<std::string> result;
   std::istringstream in(text);

@@ -2,6 +2,8 @@
 // terminal front end: keys typed with send-keys, the screen read with capture-pane.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,15 @@ std::string textOf(const std::string& utf8);
 
 // Rows as one text, each between bars, for failure messages.
 std::string joined(const std::vector<std::string>& rows);
+
+// A session's script: in `dir`, under LANG=C.UTF-8 and `environment` (" NAME=VALUE…" or ""),
+// runs `command` (the program and its options) with its pid in talvor.pid and its standard
+// error in talvor.err, prints "EXITED " and its status when `sayExit`, then waits.
+std::string programScript(const std::string& dir, const std::string& command,
+                          const std::string& environment, bool sayExit);
+
+// The pid the script wrote to `dir`/talvor.pid; 0 before it has.
+pid_t programPid(const std::string& dir);
 
 class TmuxSession {
  public:
