@@ -4,8 +4,8 @@
 
 #include "channels/memory_commands.h"
 #include "channels/read_memories.h"
+#include "display/standing_message.h"
 #include "screen/line_editor.h"
-#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "text/file_items.h"
 

@@ -4,7 +4,7 @@
 
 #include "channels/channel_form.h"
 #include "channels/store_memories.h"
-#include "screen/link_notices.h"
+#include "display/link_notices.h"
 #include "screen/status_display.h"
 
 namespace talvor {

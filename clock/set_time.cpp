@@ -4,7 +4,7 @@
 
 #include "clock/clock_commands.h"
 #include "clock/time_settings.h"
-#include "screen/link_notices.h"
+#include "display/link_notices.h"
 #include "screen/status_display.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"

@@ -3,10 +3,10 @@
 #include "core/dispatcher.h"
 #include "core/network_control.h"
 #include "core/wake_up.h"
+#include "display/standing_message.h"
 #include "screen/command_history.h"
 #include "screen/help_pages.h"
 #include "screen/line_editor.h"
-#include "screen/standing_message.h"
 
 namespace talvor {
 

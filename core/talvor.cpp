@@ -7,11 +7,11 @@
 #include "core/recording_start.h"
 #include "core/startup.h"
 #include "core/wake_up.h"
+#include "display/link_notices.h"
 #include "radio/receiver_commands.h"
 #include "record/recorder.h"
 #include "record/recording_clock.h"
 #include "screen/command_history.h"
-#include "screen/link_notices.h"
 #include "state/program.h"
 
 namespace talvor {
@@ -37,9 +37,9 @@ constexpr double kFollowPeriod = 1;
 int runTalvor(Machine& machine, const TalvorCommandLine& line) {
   // Every wait goes through the recorder's clock, which writes out the captured sound.
   RecordingClock clock(machine.clock);
-  Machine recorded{clock,           machine.keyboard,   machine.serial,
-                   machine.frame,   machine.screenHost, machine.shell,
-                   machine.files,   machine.network,    machine.audio};
+  Machine recorded{clock,         machine.keyboard,   machine.serial,
+                   machine.frame, machine.screenHost, machine.shell,
+                   machine.files, machine.network,    machine.audio};
   Program program(recorded);
   clock.attach(program);
   applyRecordingOptions(line.recording, program.recording);

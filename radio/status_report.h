@@ -1,5 +1,5 @@
-// The receiver's 35-character status report decoded into RadioState; asking for it and
-// drawing it are the screen's (screen/status_refresh.h).
+// The receiver's 35-character status report decoded into RadioState. Asking for it is
+// receiver_commands.h's; the status refresh of the screen side draws what it decodes.
 #pragma once
 
 #include <string>

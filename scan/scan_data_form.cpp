@@ -1,10 +1,10 @@
 #include "scan/scan_data_form.h"
 
+#include "display/link_notices.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
 #include "screen/line_editor.h"
-#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"

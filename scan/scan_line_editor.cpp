@@ -1,7 +1,7 @@
 #include "scan/scan_line_editor.h"
 
+#include "display/clock_display.h"
 #include "platform/keyboard.h"
-#include "screen/clock_display.h"
 #include "text/text_helpers.h"
 
 namespace talvor {

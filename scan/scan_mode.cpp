@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "channels/scan_display.h"
+#include "display/clock_display.h"
+#include "display/link_notices.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
 #include "radio/status_report.h"
@@ -13,8 +15,6 @@
 #include "scan/scan_mode_screen.h"
 #include "scan/scan_reports.h"
 #include "scan/scan_routines.h"
-#include "screen/clock_display.h"
-#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/clock_display.h"
+#include "display/link_notices.h"
+#include "display/standing_message.h"
 #include "radio/status_report.h"
-#include "screen/clock_display.h"
 #include "screen/help_pages.h"
-#include "screen/link_notices.h"
 #include "screen/s_meter_display.h"
-#include "screen/standing_message.h"
 #include "screen/status_display.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/clock_display.h"
+#include "display/clock_display.h"
 #include "state/program.h"
 
 namespace talvor {

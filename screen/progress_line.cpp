@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "screen/link_notices.h"
+#include "display/link_notices.h"
 #include "text/file_items.h"
 
 namespace talvor {

@@ -1,9 +1,9 @@
 #include "screen/s_meter_display.h"
 
+#include "display/status_frame.h"
 #include "radio/receiver_commands.h"
 #include "radio/s_meter.h"
 #include "radio/status_report.h"
-#include "screen/status_frame.h"
 #include "screen/status_refresh.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"

@@ -1,7 +1,6 @@
 #include "screen/status_display.h"
 
-#include "radio/status_report.h"
-#include "screen/clock_display.h"
+#include "display/clock_display.h"
 
 namespace talvor {
 
@@ -16,14 +15,11 @@ bool refreshDisplay(Program& program) {
           display.clockColumn);
     display.lastClockDraw = program.machine.clock.elapsed();
   }
-  if (!refreshed) {
-    // Given up: a cleared screen gets the last reading back with the rest of the display.
-    if (clears && isValidReport(program.report.window))
-      SUNITS(program, program.report.window, "RSS");
-    return false;
-  }
-  SUNITS(program, program.report.window, "RSS");
-  return true;
+  // Given up, the window holds the last valid report again (or nothing, when none has come):
+  // a cleared screen gets that reading back with the rest of the display.
+  const bool meterShown = refreshed || (clears && !program.report.window.empty());
+  if (meterShown) SUNITS(program, program.report.window, "RSS");
+  return refreshed;
 }
 
 bool redrawStatusScreen(Program& program) {

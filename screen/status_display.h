@@ -1,8 +1,8 @@
 // The main status screen brought up to date: the refresh, the S-meter, the clocks.
 #pragma once
 
+#include "display/status_frame.h"
 #include "screen/s_meter_display.h"
-#include "screen/status_frame.h"
 #include "screen/status_refresh.h"
 #include "state/program.h"
 

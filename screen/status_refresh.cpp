@@ -1,10 +1,9 @@
 #include "screen/status_refresh.h"
 
+#include "display/link_notices.h"
+#include "display/status_frame.h"
 #include "radio/receiver_commands.h"
 #include "radio/status_report.h"
-#include "screen/link_notices.h"
-#include "screen/status_frame.h"
-#include "screen/window_title.h"
 #include "text/text_helpers.h"
 
 namespace talvor {
@@ -20,7 +19,8 @@ void abandonRefresh(Program& program) {
   report.valid = false;
   if (!program.display.clearFirst) return;
   program.console.clearScreen();
-  if (isValidReport(report.window)) {
+  // The last valid report, when one has come, is all the window can hold now.
+  if (!report.window.empty()) {
     DISPR8A(program);
   } else {
     drawStatusFrame(program.console);
@@ -94,23 +94,16 @@ bool REFRESH(Program& program) {
   return true;
 }
 
-namespace {
-// The status display and the window's title from the decoded report.
-void showDecodedReport(Program& program) {
-  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
-  showFrequencyInTitle(program);
-}
-}  // namespace
-
+// Asking and decoding are the receiver side's, in one call; what follows only draws.
 void REPRT(Program& program) {
   if (!takeReport(program.link, program.decodeTable, program.report, program.radio)) return;
   if (program.display.clearFirst) program.console.clearScreen();
-  showDecodedReport(program);
+  drawDecodedReport(program);
 }
 
 void DISPR8A(Program& program) {
   decodeReport(program.decodeTable, program.report, program.radio);
-  showDecodedReport(program);
+  drawDecodedReport(program);
 }
 
 }  // namespace talvor

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <optional>
 
+#include "display/clock_display.h"
 #include "platform/keyboard.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
 #include "scan/scan_routines.h"
-#include "screen/clock_display.h"
 #include "screen/periodic.h"
 #include "spectrum/alternate_commands.h"
 #include "spectrum/grid.h"

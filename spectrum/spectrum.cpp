@@ -1,8 +1,8 @@
 #include "spectrum/spectrum.h"
 
+#include "display/link_notices.h"
 #include "radio/receiver_commands.h"
 #include "record/recorder.h"
-#include "screen/link_notices.h"
 #include "screen/status_display.h"
 #include "spectrum/form.h"
 #include "spectrum/plot.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/window_title.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
 #include "radio/status_report.h"
 #include "screen/status_refresh.h"
-#include "screen/window_title.h"
 #include "spectrum/plot.h"
 #include "spectrum/pointer.h"
 #include "text/numbers.h"

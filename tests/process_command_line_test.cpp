@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "core/command_line.h"
-#include "screen/status_frame.h"
+#include "display/status_frame.h"
 #include "tests/support/case_names.h"
 #include "tests/support/process_support.h"
 #include "text/text_helpers.h"

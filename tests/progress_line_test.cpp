@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/link_notices.h"
+#include "display/link_notices.h"
 #include "state/program.h"
 #include "tests/support/fake_machine.h"
 

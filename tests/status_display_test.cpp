@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/clock_display.h"
+#include "display/clock_display.h"
 #include "screen/periodic.h"
 #include "status_fixture.h"
 

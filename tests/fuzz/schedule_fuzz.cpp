@@ -4,7 +4,7 @@
 #include "channels/byte_form.h"
 #include "clock/schedule_file.h"
 #include "clock/schedule_record.h"
-#include "screen/clock_display.h"
+#include "display/clock_display.h"
 #include "tests/fuzz/fuzz_program.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"

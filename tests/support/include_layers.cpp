@@ -9,10 +9,11 @@ namespace talvor::testing {
 namespace {
 
 const std::vector<std::string> kBelowReceiver = {"platform", "text", "link", "state"};
-const std::vector<std::string> kBelowScreen = {"platform", "text",  "link",
-                                               "console",  "state", "radio"};
-const std::vector<std::string> kBelowFeatures = {"platform", "text",  "link",   "console",
-                                                 "state",    "radio", "screen", "record"};
+const std::vector<std::string> kBelowDisplay = {"platform", "text", "link", "console", "state"};
+const std::vector<std::string> kBelowScreen = {"platform", "text",  "link",   "console",
+                                               "state",    "radio", "display"};
+const std::vector<std::string> kBelowFeatures = {
+    "platform", "text", "link", "console", "state", "radio", "display", "screen", "record"};
 
 std::vector<std::string> plus(std::vector<std::string> list,
                               std::initializer_list<const char*> more) {
@@ -40,6 +41,9 @@ const std::vector<FolderRule>& folderRules() {
       {"state", {"platform", "text", "link", "console"}},
       // The receiver side reaches no console: it takes the records it uses, not the Program.
       {"radio", kBelowReceiver, {"state/program.h"}},
+      // What the records hold, drawn: it never talks to the receiver, so that the screen's
+      // refresh asks once and then only draws.
+      {"display", kBelowDisplay},
       {"screen", kBelowScreen},
       // The recorder draws its mark and messages itself, as the link's notices are drawn.
       {"record", kBelowScreen},

@@ -1,6 +1,6 @@
-#include "screen/link_notices.h"
+#include "display/link_notices.h"
 
-#include "screen/standing_message.h"
+#include "display/standing_message.h"
 
 namespace talvor {
 

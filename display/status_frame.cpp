@@ -1,6 +1,6 @@
-#include "screen/status_frame.h"
+#include "display/status_frame.h"
 
-#include "radio/status_report.h"
+#include "display/window_title.h"
 
 namespace talvor {
 
@@ -43,6 +43,11 @@ void drawStatusDisplay(Console& console, const RadioState& radio, const StatusRe
   if (!scanOwnsRows) console.printAt(13, 21, report.nameText);
   console.printAt(14, 21, report.memoryIndicator);
   console.printAt(14, 25, radio.channelText);
+}
+
+void drawDecodedReport(Program& program) {
+  drawStatusDisplay(program.console, program.radio, program.report, program.display.scanDisplay);
+  showFrequencyInTitle(program);
 }
 
 }  // namespace talvor

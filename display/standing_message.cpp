@@ -1,4 +1,4 @@
-#include "screen/standing_message.h"
+#include "display/standing_message.h"
 
 namespace talvor {
 

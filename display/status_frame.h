@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "state/program.h"
 #include "state/radio_state.h"
 
 namespace talvor {
@@ -10,6 +11,8 @@ namespace talvor {
 // decoded report; while a scan owns rows 11 and 13 its label and the channel name are left.
 void drawStatusDisplay(Console& console, const RadioState& radio, const StatusReport& report,
                        bool scanOwnsRows);
+// The status display and the window's title from the report just decoded.
+void drawDecodedReport(Program& program);
 // The title, the frame and its labels alone.
 void drawStatusFrame(Console& console);
 

@@ -1,4 +1,4 @@
-#include "screen/clock_display.h"
+#include "display/clock_display.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,12 @@
-#include "screen/window_title.h"
+#include "display/window_title.h"
 
-#include "radio/status_report.h"
 #include "text/text_helpers.h"
 
 namespace talvor {
 
 std::string frequencyTitle(const Program& program) {
   const RadioState& radio = program.radio;
-  const std::string frequency = trimBlanks(reportCharacters(program.report.window, 13, 8));
+  const std::string frequency = trimBlanks(program.report.frequencyText);
   const std::string mode = trimBlanks(radio.mode);
   if (frequency.empty()) return "TALVOR";
   const std::string unit = radio.units == "K" ? "kHz" : "MHz";
