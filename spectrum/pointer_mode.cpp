@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "display/clock_display.h"
+#include "display/link_notices.h"
 #include "platform/keyboard.h"
 #include "radio/controls.h"
 #include "radio/receiver_commands.h"
@@ -95,6 +96,7 @@ class PointerMode : public PointerSetTarget {
     for (;;) {
       if (state_.lastKey == "E") return SpectrumStep::Leave;
       std::string key = keyUpperCased(console_.pollEvent());
+      watchLink();
       {
         // Only the pointer mode's own wait follows the knob, not its prompts and forms.
         const FollowingMark following(program_.display.following);
@@ -148,10 +150,21 @@ class PointerMode : public PointerSetTarget {
     state_.clockMark = now;
   }
 
+  // A device that has gone is looked for as at the prompt, its message kept up over the keys
+  // of row 28; when it is back and the message blanked, the keys are drawn again.
+  void watchLink() {
+    const DisplayState& display = program_.display;
+    const bool overKeys = display.lostShownRow != 0 && display.lostShownRow == display.noticeRow;
+    program_.link.keepTrying();
+    keepLinkLostShown(program_);
+    if (overKeys && display.lostShownRow == 0) SPCCMDS(console_);
+  }
+
   // REFSPC and the S reading; a refresh that gave up has overwritten the key help.
   bool refreshStatus() {
     if (!REFSPC(program_, state_, 1)) {
       SPCCMDS(console_);
+      if (program_.link.disconnected()) showLinkLost(program_);
       return false;
     }
     SUNSPC(program_, program_.report.window);

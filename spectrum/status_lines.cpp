@@ -69,6 +69,12 @@ bool REFSPC(Program& program, SpectrumState& state, int follow) {
   for (;;) {
     if (link.dataWaiting()) link.GETDATA(report.window, report.lastByteTime);
     if (isValidReport(report.window)) break;
+    // A device that has gone cannot answer: the lines keep their last values at once, and
+    // its own message says why.
+    if (link.disconnected()) {
+      report.window = report.lastValidWindow;
+      return false;
+    }
     // Sample lines that keep coming, or no receiver at all, would hold the screen for ever.
     if (clock.elapsed() - start >= kSpectrumReportLimit) {
       report.window = report.lastValidWindow;
