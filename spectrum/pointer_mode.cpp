@@ -150,21 +150,27 @@ class PointerMode : public PointerSetTarget {
     state_.clockMark = now;
   }
 
-  // A device that has gone is looked for as at the prompt, its message kept up over the keys
-  // of row 28; when it is back and the message blanked, the keys are drawn again.
+  // A device that has gone is looked for as at the prompt. Its message stands alone on row 28
+  // in place of the keys; when the device is back and the message blanked, the keys return.
   void watchLink() {
-    const DisplayState& display = program_.display;
-    const bool overKeys = display.lostShownRow != 0 && display.lostShownRow == display.noticeRow;
     program_.link.keepTrying();
     keepLinkLostShown(program_);
-    if (overKeys && display.lostShownRow == 0) SPCCMDS(console_);
+    const DisplayState& display = program_.display;
+    const bool shown = display.lostShownRow != 0 && display.lostShownRow == display.noticeRow;
+    if (shown && !lostOverKeys_) {
+      console_.blankRow(display.noticeRow);
+      showLinkLost(program_);
+    } else if (!shown && lostOverKeys_) {
+      SPCCMDS(console_);
+    }
+    lostOverKeys_ = shown;
   }
 
-  // REFSPC and the S reading; a refresh that gave up has overwritten the key help.
+  // REFSPC and the S reading; a refresh that gave up has overwritten the key help, one that
+  // found the device gone has left the rows as they were.
   bool refreshStatus() {
     if (!REFSPC(program_, state_, 1)) {
-      SPCCMDS(console_);
-      if (program_.link.disconnected()) showLinkLost(program_);
+      if (!program_.link.disconnected()) SPCCMDS(console_);
       return false;
     }
     SUNSPC(program_, program_.report.window);
@@ -470,6 +476,7 @@ class PointerMode : public PointerSetTarget {
   SpectrumState& state_;
   Console& console_;
   Clock& clock_;
+  bool lostOverKeys_ = false;
 };
 
 }  // namespace
