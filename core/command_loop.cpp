@@ -4,8 +4,8 @@
 #include "core/network_control.h"
 #include "core/wake_up.h"
 #include "display/standing_message.h"
-#include "screen/command_history.h"
 #include "screen/help_pages.h"
+#include "screen/history_file.h"
 #include "screen/line_editor.h"
 
 namespace talvor {

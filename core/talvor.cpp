@@ -11,7 +11,7 @@
 #include "radio/receiver_commands.h"
 #include "record/recorder.h"
 #include "record/recording_clock.h"
-#include "screen/command_history.h"
+#include "screen/history_file.h"
 #include "state/program.h"
 
 namespace talvor {

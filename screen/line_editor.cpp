@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "screen/command_history.h"
 #include "screen/help_pages.h"
+#include "screen/history_file.h"
 #include "screen/periodic.h"
 #include "text/text_helpers.h"
 

@@ -1,5 +1,5 @@
 // The command history file, TALVOR.HIS.
-#include "screen/command_history.h"
+#include "screen/history_file.h"
 #include "tests/fuzz/fuzz_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,4 +1,4 @@
-// The command history of COMMAND>: its file in the data folder, one command a line.
+// The command history of COMMAND>: its file in the data folder, TALVOR.HIS, one command a line.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "screen/command_history.h"
+#include "screen/history_file.h"
 
 #include "screen/line_editor.h"
 #include "text/file_items.h"
