@@ -1,7 +1,5 @@
 // The scan log end to end: the scripts under tests/scripts/scan_log run with --log, each
 // against the rows it must leave (NAME.out), and the option's folder.
-#include "scan/scan_log.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "scan/scan_log.h"
 #include "support/script_support.h"
 
 namespace talvor::testing {
@@ -50,7 +49,7 @@ TEST_P(ScanLogScript, LeavesTheRowsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScanLogScript,
                          ::testing::Values("freq_special", "list_special", "ab_special",
-                                           "receiver_stop"));
+                                           "disk_full", "receiver_stop"));
 
 TEST(ScanLog, NothingIsWrittenWithoutTheOption) {
   const ScriptResult result =
