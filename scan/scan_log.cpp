@@ -78,10 +78,10 @@ void endScanDwell(Program& program) {
   const std::string path = log.directory + "/scanlog-" + compactDate(start.day) + ".csv";
   // Through the program's file store, as every other record: a fault of the disk reaches it.
   FileStore& files = program.machine.files;
-  std::string text = files.size(path) > 0 ? "" : std::string(kScanLogHeader) + "\n";
-  text += scanLogRow(dwell, start, sLevel, raw, seconds);
   bool diskFull = false;
-  if (files.append(path, text, diskFull)) return;
+  if (appendRecordRows(files, path, kScanLogHeader, scanLogRow(dwell, start, sLevel, raw, seconds),
+                       diskFull))
+    return;
   // As the sweep record does: one message, and the scan goes on without its log.
   log.stopped = true;
   program.console.printAt(21, 12,
