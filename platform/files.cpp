@@ -32,6 +32,13 @@ long long fileSize(const std::string& path) {
   return static_cast<long long>(st.st_size);
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool readFile(const std::string& path, std::string& contents, long long limit) {
   contents.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
