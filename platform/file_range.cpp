@@ -1,6 +1,7 @@
 #include "platform/file_range.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,14 @@ bool readFileRange(const std::string& path, long long offset, std::size_t length
                    std::string& contents) {
   contents.clear();
   if (offset < 0) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting for a writer, as readFile; only a plain file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   contents.resize(length);
   std::size_t done = 0;
   while (done < length) {

@@ -41,7 +41,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 bool readFile(const std::string& path, std::string& contents, long long limit) {
   contents.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe or a terminal named here would hold the open until a writer or a
+  // carrier came. Only a plain file is read, and for one the flag changes nothing.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
