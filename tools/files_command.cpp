@@ -2,6 +2,7 @@
 
 #include "files/output_file.h"
 #include "platform/files.h"
+#include "text/text_helpers.h"
 
 namespace talvor::files {
 
@@ -42,7 +43,8 @@ std::optional<int> readCommandLine(const Call& call, const Usage& usage,
 }
 
 int fail(const Call& call, const std::string& message) {
-  call.err << commandName(call) << ": " << message << "\n";
+  // Messages echo arguments and names from files: their control bytes are shown, not sent.
+  call.err << commandName(call) << ": " << shownText(message) << "\n";
   return 1;
 }
 
