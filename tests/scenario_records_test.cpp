@@ -3,6 +3,7 @@
 // a small schedule, each station at its own peaks and times.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -169,6 +170,37 @@ TEST(RecordPictures, AnOutputThatIsAnInputOrTheOtherOutputIsRefused) {
   EXPECT_EQ(readAll(sweeps), sweepRows);
   EXPECT_EQ(readAll(log), logRows);
   EXPECT_FALSE(fs::exists(picture));
+  fs::remove_all(dir);
+}
+
+// A picture is written as every other file is replaced: a symbolic link stays a link to the
+// picture, and what is no plain file (a pipe, a device such as /dev/null) is never replaced.
+TEST(RecordPictures, APictureReplacesOnlyAPlainFileAndKeepsALink) {
+  const fs::path dir = fs::temp_directory_path() / ("talvor-png-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string sweeps = (dir / "sweeps.csv").string();
+  std::ofstream(sweeps, std::ios::binary)
+      << "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T12:00:00Z,7000000,0,1.00,-48.0\n"
+         "2000-01-01T12:00:00Z,7001000,0,5.00,-24.0\n";
+  const fs::path pipe = dir / "pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string out, err;
+  EXPECT_EQ(
+      runFiles(files::waterfallCommand, {"waterfall", sweeps, "--png", pipe.string()}, out, err),
+      1);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  std::ofstream(dir / "night.png") << "old";
+  fs::create_symlink("night.png", dir / "latest.png");
+  ASSERT_EQ(runFiles(files::waterfallCommand,
+                     {"waterfall", sweeps, "--traces", (dir / "latest.png").string(), "--force"},
+                     out, err),
+            0)
+      << err;
+  EXPECT_TRUE(fs::is_symlink(dir / "latest.png"));
+  EXPECT_EQ(readAll(dir / "night.png").substr(1, 3), "PNG");
+  EXPECT_FALSE(fs::exists(dir / "latest.png.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "night.png.tmp"));
   fs::remove_all(dir);
 }
 
