@@ -38,8 +38,10 @@ void onStopSignal(int signal, siginfo_t* info, void*) {
   // Ctrl-C in the command shell is the shell's business, as with system(); a SIGINT sent by
   // another program is a stop signal as any other.
   if (signal == SIGINT && shellRunning && info != nullptr && info->si_code == SI_KERNEL) return;
+  // A closed terminal hangs up twice, once from the shell and once from the terminal's driver.
+  if (signal == SIGHUP && stopSignal != 0) return;
   if (stopSignal != 0) {
-    // A second signal ends the process at once, with the terminal put back first.
+    // A second stop asked for ends the process at once, with the terminal put back first.
     restoreTerminal();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
