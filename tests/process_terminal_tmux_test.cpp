@@ -223,5 +223,24 @@ TEST(TerminalFrontEndRefuses, WithoutATerminal) {
   EXPECT_NE(err.find("standard input and output are not a terminal"), std::string::npos) << err;
 }
 
+// A terminal that cannot place the cursor would show nothing while the program ran on unseen.
+TEST(TerminalFrontEndRefuses, ATerminalThatCannotPlaceTheCursor) {
+  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  std::string dir = makeTempDirectory("dumbterminal");
+  Child sim = startProcess(kBin + "/talvor-sim", {}, dir);
+  std::ofstream(dir + "/TALVOR.CFG") << readLine(sim, 10) << "\r\n0,test\r\nR8B\r\nLOCAL\r\n";
+  {
+    TmuxSession session(dir, programScript(dir, kBin + "/talvor --terminal", " TERM=dumb", true),
+                        80, 30);
+    EXPECT_TRUE(session.waitUntil([&] { return session.contains("EXITED 1"); }))
+        << joined(session.capture());
+  }
+  stopProcess(sim);
+  const std::string err = readText(dir + "/talvor.err");
+  EXPECT_NE(err.find("cannot run in the terminal: the terminal dumb cannot place the cursor"),
+            std::string::npos)
+      << err;
+}
+
 }  // namespace
 }  // namespace talvor::testing
