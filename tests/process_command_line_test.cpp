@@ -110,6 +110,16 @@ TEST(CommandLine, TalvorRefusesArgumentsAndAFolderItCannotUse) {
             "talvor: cannot make the folder AFILE/r<1b>]0;x<07> for --dir: Not a directory\n");
 }
 
+TEST(CommandLine, TalvorScriptRefusesAScriptItCannotRead) {
+  const std::string dir = makeTempDirectory("cmdline");
+  std::filesystem::create_directory(dir + "/folder");
+  for (const char* script : {"missing", "folder"}) {
+    Outcome run = runIn(dir, kBin + "/talvor-script " + script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_EQ(run.err, std::string("talvor-script: cannot read ") + script + "\n");
+  }
+}
+
 // Folders named by options are made with their parents, each said in one line, before the
 // program goes on (here to a port that is not there).
 TEST(CommandLine, FoldersOfTheOptionsAreMadeWhenMissing) {
