@@ -1,6 +1,7 @@
 // The mouse in the window: build/talvor on a software X server (Xvfb) against
 // build/talvor-sim, xdotool clicking and rolling the wheel, each checked against what the
-// emulator logged, and the window's title read back.
+// emulator logged, and the window's title read back; and the run's end when the X server
+// goes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -114,6 +115,17 @@ TEST_F(MouseInWindow, TheWheelOverTheFrequencyTunesAtThePrompt) {
   press(200, 184, 4);
   ASSERT_TRUE(logged("U", before)) << readText(sim.stderrPath);
   EXPECT_TRUE(waitUntil([&] { return title() == "TALVOR 7.10100 MHz AM\n"; })) << title();
+}
+
+// The X server gone (the session left, the server ended) ends the run as closing the window
+// does: the command entered is kept in the history, and the exit status is 0.
+TEST_F(MouseInWindow, AWindowSystemThatGoesEndsTheRunAsClosingTheWindowDoes) {
+  commandOutput(xdotool("type --window " + window + " --delay 20 'AF'") + "; " +
+                xdotool("key --window " + window + " Return"));
+  ASSERT_TRUE(logged("AF", 0)) << readText(sim.stderrPath);
+  stopProcess(xvfb);
+  EXPECT_EQ(waitFor(program, kPatience), 0) << readText(program.stderrPath);
+  EXPECT_EQ(readText(dir + "/TALVOR.HIS"), "AF\r\n");
 }
 
 }  // namespace
