@@ -180,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
                                            Ending{SIGABRT, 128 + SIGABRT}),
                          CaseNumber());
 
+// Ctrl-Backslash ends the program at once, as a fault does, and the terminal is put back: the
+// normal screen, the cursor, the modes, and the mouse's reports off.
+TEST_F(TerminalFrontEnd, QuitTypedRestoresTheTerminal) {
+  TmuxSession session(dir, sessionScript(), 80, 30);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  const std::string mouse = "display -p -t talvor '#{mouse_standard_flag}#{mouse_any_flag}'";
+  ASSERT_NE(session.tmux(mouse), "00\n");
+  ASSERT_EQ(::kill(programPid(), SIGQUIT), 0);
+  expectTerminalRestored(session, 128 + SIGQUIT);
+  EXPECT_EQ(session.tmux(mouse), "00\n");
+}
+
 // A stop signal while the command shell runs: the shell is hung up and the program ends as
 // END does, within two seconds, the terminal restored.
 class StopDuringShell : public TerminalFrontEnd, public ::testing::WithParamInterface<int> {};
