@@ -193,6 +193,29 @@ TEST_F(TerminalFrontEnd, QuitTypedRestoresTheTerminal) {
   EXPECT_EQ(session.tmux(mouse), "00\n");
 }
 
+// A SHELL that cannot be run leaves the system's own shell for the SHELL command.
+TEST_F(TerminalFrontEnd, TheShellCommandFallsBackToTheSystemsShell) {
+  TmuxSession session(
+      dir, programScript(dir, kBin + "/talvor --terminal", " SHELL=/nonexistent/sh", true), 80, 30);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  session.type("SHELL");
+  session.key("Enter");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.terminalState() == "0 1\n" &&
+           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
+  })) << joined(session.capture());
+  session.type("echo SHELL-$((1+1)); exit");
+  session.key("Enter");
+  EXPECT_TRUE(session.waitUntil([&] {
+    return session.terminalState() == "1 0\n" && session.contains("COMMAND>");
+  })) << joined(session.capture());
+  session.type("END");
+  session.key("Enter");
+  EXPECT_TRUE(session.waitUntil([&] { return session.contains("SHELL-2"); }))
+      << joined(session.capture());
+}
+
 // A stop signal while the command shell runs: the shell is hung up and the program ends as
 // END does, within two seconds, the terminal restored.
 class StopDuringShell : public TerminalFrontEnd, public ::testing::WithParamInterface<int> {};
