@@ -12,8 +12,8 @@ bool readFileRange(const std::string& path, long long offset, std::size_t length
                    std::string& contents) {
   contents.clear();
   if (offset < 0) return false;
-  // Without waiting for a writer, as readFile; only a plain file is read.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  // Not blocking, as a FIFO would; its reads then fail.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
