@@ -56,6 +56,7 @@ struct ScheduleRun {
   std::string localText;
   bool silent = false;        // the last report asked for did not come
   bool setWhileGone = false;  // the entry started while the device was unplugged
+  bool settingAgain = false;  // the entry is set again now that the device is back
 };
 
 // Whatever ends the run (E, or the program stopped where it is), the work file goes and the
@@ -172,8 +173,12 @@ void startEntry(Program& program, ScheduleRun& run) {
   Console& console = program.console;
   run.active = true;
   run.powered = true;
-  // The recording spans the window, from the moment it opens.
-  if (contains(run.entry.startField, "TO")) tapeRelayOn(program, entryTake(run));
+  // The recording spans the window, from the moment it opens: setting the entry again once the
+  // device is back goes on with the window's file.
+  const bool recordingGoesOn = run.settingAgain && program.recording.active;
+  run.settingAgain = false;
+  if (contains(run.entry.startField, "TO") && !recordingGoesOn)
+    tapeRelayOn(program, entryTake(run));
   powerOn(program);
   console.printAt(20, kSpacebarHintColumn, std::string(kSpacebarHintWidth, ' '));
   console.printAt(25, 1, " CURRENT>");
@@ -300,12 +305,14 @@ void runEntries(Program& program, ScheduleRun& run) {
     if (run.active && run.setWhileGone && !program.link.disconnected()) {
       run.active = false;
       run.setWhileGone = false;
+      run.settingAgain = true;
     }
     if (!run.active && windowOpen(run.start, run.end, run.now)) {
       startEntry(program, run);
       run.setWhileGone = program.link.disconnected();
       continue;
     }
+    run.settingAgain = false;
     if (run.active && windowClosed(run.start, run.end, run.now)) {
       endEntry(program, run);
       continue;

@@ -1,6 +1,7 @@
 #include "platform/file_range.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,11 @@ bool readFileRange(const std::string& path, long long offset, std::size_t length
   // Not blocking, as a FIFO would; its reads then fail.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   contents.resize(length);
   std::size_t done = 0;
   while (done < length) {

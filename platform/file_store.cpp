@@ -50,4 +50,18 @@ std::string matchFileName(FileStore& files, const std::string& name) {
   return path;
 }
 
+bool appendRecordRows(FileStore& files, const std::string& path, const std::string& header,
+                      const std::string& rows, bool& diskFull) {
+  const long long size = files.size(path);
+  std::string text;
+  if (size <= 0) {
+    text.append(header).push_back('\n');
+  } else {
+    std::string last;
+    if (files.readRange(path, size - 1, 1, last) && last != "\n") text.push_back('\n');
+  }
+  text.append(rows);
+  return files.append(path, text, diskFull);
+}
+
 }  // namespace talvor

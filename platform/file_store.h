@@ -47,4 +47,9 @@ class FileStore {
 // that file exists, or when some part of it matches no entry (or more than one).
 std::string matchFileName(FileStore& files, const std::string& name);
 
+// Appends `rows` to a csv record: the header first when the file is new or empty, and a line
+// end first when its last row was cut short, so that the rows never run on from a torn one.
+bool appendRecordRows(FileStore& files, const std::string& path, const std::string& header,
+                      const std::string& rows, bool& diskFull);
+
 }  // namespace talvor

@@ -32,6 +32,13 @@ long long fileSize(const std::string& path) {
   return static_cast<long long>(st.st_size);
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool readFile(const std::string& path, std::string& contents, long long limit) {
   contents.clear();
   // Not blocking: a FIFO in a file's place would hold the open until something wrote to it.

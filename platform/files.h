@@ -9,6 +9,9 @@ namespace talvor {
 // The size in bytes, or -1 when the file does not exist.
 long long fileSize(const std::string& path);
 
+// True when both names exist and are the same file (one inode, however the names are spelt).
+bool sameFile(const std::string& a, const std::string& b);
+
 // The whole file; false when it cannot be read. Files larger than `limit` are refused.
 bool readFile(const std::string& path, std::string& contents,
               long long limit = 256LL * 1024 * 1024);

@@ -31,6 +31,24 @@ bool writeRgb(int width, int height, const std::uint8_t* rgb, const std::string&
   return true;
 }
 
+bool encodeRgb(int width, int height, const std::uint8_t* rgb, std::string& png,
+               std::string& error) {
+  png_image image = rgbImage(width, height);
+  png_alloc_size_t size = 0;
+  // The first call measures, the second writes.
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb, 0, nullptr)) {
+    png.resize(size);
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb, 0, nullptr)) {
+      png.resize(size);
+      return true;
+    }
+  }
+  error = std::string("cannot make the picture: ") + image.message;
+  png_image_free(&image);
+  png.clear();
+  return false;
+}
+
 std::vector<std::uint8_t> rgbPixels(const Framebuffer& frame) {
   constexpr std::size_t kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
   std::vector<std::uint8_t> rgb(kPixels * 3);
@@ -53,20 +71,7 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::string& er
 
 bool encodePng(const Framebuffer& frame, std::string& png, std::string& error) {
   const std::vector<std::uint8_t> rgb = rgbPixels(frame);
-  png_image image = rgbImage(Framebuffer::kWidth, Framebuffer::kHeight);
-  png_alloc_size_t size = 0;
-  // The first call measures, the second writes.
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-    png.resize(size);
-    if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-      png.resize(size);
-      return true;
-    }
-  }
-  error = std::string("cannot make the picture: ") + image.message;
-  png_image_free(&image);
-  png.clear();
-  return false;
+  return encodeRgb(Framebuffer::kWidth, Framebuffer::kHeight, rgb.data(), png, error);
 }
 
 bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
@@ -76,13 +81,10 @@ bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
     error = "no picture to write";
     return false;
   }
-  const std::string temporary = path + ".tmp";
-  if (!writeRgb(width, height, rgb.data(), temporary, error)) {
-    removeFile(temporary);
-    return false;
-  }
-  if (!renameOver(temporary, path)) {
-    removeFile(temporary);
+  std::string png;
+  if (!encodeRgb(width, height, rgb.data(), png, error)) return false;
+  // Replaced as every file is: a link is followed, and what is no plain file is left alone.
+  if (!replaceFile(path, png)) {
     error = "cannot write " + path;
     return false;
   }

@@ -14,7 +14,8 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::string& er
 bool encodePng(const Framebuffer& frame, std::string& png, std::string& error);
 
 // Writes `width` x `height` pixels, three bytes (red, green, blue) each, row by row, as a PNG
-// file: to a temporary file first, renamed over `path` once whole.
+// file, replaced as replaceFile replaces one: whole or not at all, a link followed, and
+// nothing that is not a plain file written over.
 bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
                  const std::string& path, std::string& error);
 

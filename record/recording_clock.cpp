@@ -23,7 +23,12 @@ void RecordingClock::wait(double seconds) {
 void RecordingClock::settle(double seconds) {
   const double until = inner_.elapsed() + seconds;
   for (double left = seconds; left > 1e-9; left = until - inner_.elapsed()) {
-    inner_.settle(untilPass(left));
+    const double part = untilPass(left);
+    // A settle time waits nothing as short as a pass due within a hair: a wait gets there.
+    if (part > 1e-9)
+      inner_.settle(part);
+    else
+      inner_.wait(part);
     pass();
   }
 }

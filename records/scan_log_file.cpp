@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kHeaderStart = "time_utc,scan,frequency_hz,";
 constexpr std::size_t kFields = 8;
+// Levels are kept on the S-meter's scale, as in the sweep record: from 0 up to 16.
+constexpr float kMostLevel = 16;
 
 template <typename Number>
 bool parsed(const std::string& field, Number& value) {
@@ -63,8 +65,9 @@ bool readScanLog(std::string_view text, std::vector<LoggedDwell>& dwells, long& 
     LoggedDwell dwell;
     const bool ok = f.size() == kFields && parseIsoUtc(f[0], dwell.start) &&
                     parsed(f[2], dwell.hertz) && dwell.hertz > 0 && dwell.hertz <= kHighestHertz &&
-                    (f[5].empty() || parsed(f[5], dwell.level)) && parsed(f[7], dwell.seconds) &&
-                    dwell.seconds >= 0 && dwell.seconds < 1e7;
+                    (f[5].empty() || (parsed(f[5], dwell.level) && dwell.level >= 0 &&
+                                      dwell.level <= kMostLevel)) &&
+                    parsed(f[7], dwell.seconds) && dwell.seconds >= 0 && dwell.seconds < 1e7;
     if (!ok) {
       ++skipped;
       continue;

@@ -60,9 +60,7 @@ bool readSweepRecord(std::string_view text, std::vector<RecordedSweep>& sweeps, 
     long long start = 0;
     SweepPoint point;
     if (!parseIsoUtc(time, start) || !whole(hertzField, point.hertz) || point.hertz <= 0 ||
-        point.hertz > kHighestHertz ||
-        std::from_chars(levelField.data(), levelField.data() + levelField.size(), point.level).ec !=
-            std::errc() ||
+        point.hertz > kHighestHertz || !whole(levelField, point.level) ||
         !(point.level >= 0 && point.level <= 16)) {
       ++skipped;
       continue;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/files.h"
+#include "platform/file_store.h"
 #include "radio/frequency_hz.h"
 #include "radio/s_meter.h"
 
@@ -76,10 +76,12 @@ void endScanDwell(Program& program) {
   }
   const double seconds = program.machine.clock.elapsed() - dwell.startElapsed;
   const std::string path = log.directory + "/scanlog-" + compactDate(start.day) + ".csv";
-  std::string text = fileSize(path) > 0 ? "" : std::string(kScanLogHeader) + "\n";
-  text += scanLogRow(dwell, start, sLevel, raw, seconds);
+  // Through the program's file store, as every other record: a fault of the disk reaches it.
+  FileStore& files = program.machine.files;
   bool diskFull = false;
-  if (appendToFile(path, text, diskFull)) return;
+  if (appendRecordRows(files, path, kScanLogHeader, scanLogRow(dwell, start, sLevel, raw, seconds),
+                       diskFull))
+    return;
   // As the sweep record does: one message, and the scan goes on without its log.
   log.stopped = true;
   program.console.printAt(21, 12,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/file_store.h"
 #include "platform/png_writer.h"
 #include "state/program.h"
 #include "text/utc_time.h"
@@ -49,11 +50,11 @@ void recordSweep(Program& program, SpectrumState& state) {
   const UtcDayTime start = utcOf(program, state.sweepStartDay, state.sweepStartTime);
   const std::string time = isoUtc(start);
   const std::string path = directory + "/sweeps-" + compactDate(start.day) + ".csv";
-  std::string text = program.machine.files.size(path) > 0 ? "" : std::string(kSweepHeader) + "\n";
-  text += sweepRows(state, program.radio.units, time);
   // A sweep is in the file whole or not at all.
   bool diskFull = false;
-  if (program.machine.files.append(path, text, diskFull)) return;
+  if (appendRecordRows(program.machine.files, path, kSweepHeader,
+                       sweepRows(state, program.radio.units, time), diskFull))
+    return;
   state.recordStopped = true;
   state.recordMessage =
       diskFull ? "SWEEP RECORD STOPPED- DISK FULL" : "CANNOT WRITE THE SWEEP RECORD";

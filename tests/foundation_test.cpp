@@ -1,10 +1,14 @@
 // The ground every command stands on: file items, the existence test, the reply window, the
 // waits and the prompts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <ostream>
 
 #include "console/console.h"
@@ -13,6 +17,7 @@
 #include "display/link_notices.h"
 #include "link/serial_link.h"
 #include "platform/disk.h"
+#include "platform/file_range.h"
 #include "platform/files.h"
 #include "sim/receiver.h"
 #include "state/program.h"
@@ -85,6 +90,34 @@ TEST_F(InTempDirectory, FilexistRemovesAnEmptyFile) {
   EXPECT_EQ(FILEXIST(disk, "EMPTY.DAT"), 0);
   EXPECT_FALSE(fs::exists("EMPTY.DAT"));
   EXPECT_EQ(FILEXIST(disk, "MISSING.DAT"), 0);
+}
+
+// A name typed or given on a command line may be a pipe that nobody writes: reading it is
+// refused at once instead of waiting for a writer that never comes.
+TEST_F(InTempDirectory, APipeWithNoWriterIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  const std::function<bool()> reads[] = {
+      [] {
+        std::string contents;
+        return readFile("PIPE", contents);
+      },
+      [] {
+        std::string contents;
+        return readFileRange("PIPE", 0, 1, contents);
+      },
+  };
+  for (const auto& read : reads) {
+    std::future<bool> done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the read waited for a writer";
+      // Let the reader go, so that the test ends.
+      while (done.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+        const int writer = ::open("PIPE", O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+      }
+    }
+    EXPECT_FALSE(done.get());
+  }
 }
 
 TEST_F(InTempDirectory, ReplaceFileLeavesNoTemporaryAndKeepsOldOnFailure) {

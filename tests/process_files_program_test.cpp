@@ -56,5 +56,24 @@ TEST(FilesProgram, EndsWithStatus1AndOneLineForAWrongCommandLine) {
   EXPECT_EQ(version.out.rfind("talvor-files ", 0), 0u);
 }
 
+// An argument echoed in a complaint (a file name from a glob, a mistyped option value) shows
+// its control bytes as <1b>, so that it cannot retitle or clear the user's terminal.
+TEST(FilesProgram, ComplaintsShowTheControlBytesOfArguments) {
+  const struct {
+    const char* arguments;
+    const char* says;
+  } kCases[] = {
+      {"peaks \"$(printf 'a\\033]0;x\\007b')\"", "cannot read a<1b>]0;x<07>b"},
+      {"\"$(printf 'peaks\\033[2J')\"", "unknown subcommand peaks<1b>[2J"},
+      {"on-air x --list y --at \"$(printf '\\033[2J')\"", "not <1b>[2J"},
+  };
+  for (const auto& c : kCases) {
+    const ProgramRun r = runFiles(c.arguments);
+    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\033'), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace talvor::testing

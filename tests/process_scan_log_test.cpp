@@ -1,7 +1,5 @@
 // The scan log end to end: the scripts under tests/scripts/scan_log run with --log, each
 // against the rows it must leave (NAME.out), and the option's folder.
-#include "scan/scan_log.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "records/scan_log_file.h"
+#include "scan/scan_log.h"
 #include "support/script_support.h"
 
 namespace talvor::testing {
@@ -50,7 +50,28 @@ TEST_P(ScanLogScript, LeavesTheRowsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScanLogScript,
                          ::testing::Values("freq_special", "list_special", "ab_special",
-                                           "receiver_stop"));
+                                           "disk_full", "receiver_stop"));
+
+// A log whose last row was cut short (a power cut, a hand edit): the next dwell's row starts
+// on a line of its own, and every row the scan writes reads back.
+TEST(ScanLog, ARowAfterATornRowStartsOnALineOfItsOwn) {
+  std::map<std::string, std::string> files = fixturesOf("freq_special");
+  const std::string header(kScanLogHeader);
+  const std::string torn = "2000-01-01T11:00:00Z,freq,7100000,QU";
+  files["scanlog-20000101.csv"] = header + "\n" + torn;
+  runner::RunOptions options;
+  options.logDirectory = ".";
+  const ScriptResult result = runScript(readAll(kScripts / "freq_special.script"), files, options);
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  const std::string log = fileIn(result, "scanlog-20000101.csv");
+  EXPECT_EQ(log.substr(0, header.size() + torn.size() + 2), header + "\n" + torn + "\n");
+  std::vector<LoggedDwell> dwells;
+  long skipped = 0;
+  ASSERT_TRUE(readScanLog(log, dwells, skipped));
+  EXPECT_EQ(skipped, 1);
+  ASSERT_EQ(dwells.size(), 3u);
+  EXPECT_EQ(dwells[0].name, "QUIET");
+}
 
 TEST(ScanLog, NothingIsWrittenWithoutTheOption) {
   const ScriptResult result =

@@ -130,6 +130,19 @@ TEST(SweepRecordReading, RowsBecomeSweepsAndBadRowsAreSkipped) {
   EXPECT_FALSE(readSweepRecord("", sweeps, skipped));
 }
 
+// Two rows run together, as an older program left them after a torn row: not a point.
+TEST(SweepRecordReading, ALevelWithMoreAfterItIsNoPoint) {
+  std::vector<RecordedSweep> sweeps;
+  long skipped = 0;
+  ASSERT_TRUE(
+      readSweepRecord("time_utc,frequency_hz,raw,s_level,db_over_s9\n"
+                      "2000-01-01T11:00:00Z,7000000,0,1.2000-01-01T12:00:07Z,7000000,0,9,0\n"
+                      "2000-01-01T12:00:07Z,7001000,0,5.5x,0\n",
+                      sweeps, skipped));
+  EXPECT_EQ(skipped, 2);
+  EXPECT_TRUE(sweeps.empty());
+}
+
 TEST(SweepRecordReading, BandsByTheirSweeps) {
   const auto sweep = [](long long start, long long low, long long high) {
     return RecordedSweep{start, {{low, 1}, {high, 1}}};

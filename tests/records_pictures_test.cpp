@@ -6,6 +6,7 @@
 
 #include "records/activity.h"
 #include "records/scales.h"
+#include "records/scan_log_file.h"
 #include "records/waterfall.h"
 
 namespace talvor {
@@ -113,6 +114,26 @@ TEST(Activity, EntriesNeverHeardAboveS3AreGreyed) {
   for (Rgb c : quiet) {
     EXPECT_TRUE((c >> 16 & 255) == (c & 255) && (c >> 8 & 255) == (c & 255)) << std::hex << c;
   }
+}
+
+// A level off the S scale (a hand edit, a damaged row) is passed over as the sweep record's
+// are: a "nan" first would otherwise grey an entry that was heard at S9.
+TEST(ScanLogReading, LevelsOffTheScaleArePassedOver) {
+  const std::string text =
+      "time_utc,scan,frequency_hz,name,mode,s_level,raw,dwell_s\n"
+      "2000-01-01T12:00:00Z,freq,7050000,LOUD,AM,nan,,5.0\n"
+      "2000-01-01T12:00:05Z,freq,7050000,LOUD,AM,-inf,,5.0\n"
+      "2000-01-01T12:00:10Z,freq,7050000,LOUD,AM,16.5,,5.0\n"
+      "2000-01-01T12:00:15Z,freq,7050000,LOUD,AM,9.00,120,5.0\n"
+      "2000-01-01T12:00:20Z,freq,7050000,LOUD,AM,,,5.0\n";
+  std::vector<LoggedDwell> dwells;
+  long skipped = 0;
+  ASSERT_TRUE(readScanLog(text, dwells, skipped));
+  EXPECT_EQ(skipped, 3);
+  ASSERT_EQ(dwells.size(), 2u);
+  const std::vector<ActivityEntry> entries = activityEntries(dwells);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].heard());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // a small schedule, each station at its own peaks and times.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "support/script_support.h"
+#include "tools/files_activity.h"
 #include "tools/files_peaks.h"
 #include "tools/files_waterfall.h"
 
@@ -126,6 +129,79 @@ TEST_F(BandNight, WaterfallAndTracesAreWrittenAndNotReplacedUnasked) {
                      "7000-7300 kHz"),
             std::string::npos)
       << err;
+}
+
+// An output that names one of the inputs, or the other output, however spelt: refused before
+// anything is written, --force or not, so that neither the night's record nor a picture is lost.
+TEST(RecordPictures, AnOutputThatIsAnInputOrTheOtherOutputIsRefused) {
+  const fs::path dir = fs::temp_directory_path() / ("talvor-outputs-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string sweeps = (dir / "sweeps.csv").string();
+  const std::string log = (dir / "scanlog.csv").string();
+  const std::string sweepRows =
+      "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T12:00:00Z,7000000,0,1.00,-48.0\n"
+      "2000-01-01T12:00:00Z,7001000,0,5.00,-24.0\n";
+  const std::string logRows =
+      "time_utc,scan,frequency_hz,name,mode,s_level,raw,dwell_s\n"
+      "2000-01-01T12:00:00Z,freq,7050000,LOUD,AM,9.00,120,5.0\n";
+  std::ofstream(sweeps, std::ios::binary) << sweepRows;
+  std::ofstream(log, std::ios::binary) << logRows;
+  const std::string picture = (dir / "picture.png").string();
+  const struct {
+    int (*command)(const files::Call&);
+    std::vector<std::string> args;
+    std::string complaint;
+  } kCases[] = {
+      {files::waterfallCommand, {"waterfall", sweeps, "--png", sweeps, "--force"}, "an input"},
+      {files::waterfallCommand,
+       {"waterfall", sweeps, "--traces", (dir / "." / "sweeps.csv").string(), "--force"},
+       "an input"},
+      {files::waterfallCommand,
+       {"waterfall", sweeps, "--png", picture, "--traces", picture, "--force"},
+       "both outputs"},
+      {files::activityCommand, {"activity", log, "--png", log, "--force"}, "an input"},
+  };
+  for (const auto& c : kCases) {
+    std::string out, err;
+    EXPECT_EQ(runFiles(c.command, c.args, out, err), 1) << c.args.back();
+    EXPECT_NE(err.find(c.complaint), std::string::npos) << err;
+  }
+  EXPECT_EQ(readAll(sweeps), sweepRows);
+  EXPECT_EQ(readAll(log), logRows);
+  EXPECT_FALSE(fs::exists(picture));
+  fs::remove_all(dir);
+}
+
+// A picture is written as every other file is replaced: a symbolic link stays a link to the
+// picture, and what is no plain file (a pipe, a device such as /dev/null) is never replaced.
+TEST(RecordPictures, APictureReplacesOnlyAPlainFileAndKeepsALink) {
+  const fs::path dir = fs::temp_directory_path() / ("talvor-png-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string sweeps = (dir / "sweeps.csv").string();
+  std::ofstream(sweeps, std::ios::binary)
+      << "time_utc,frequency_hz,raw,s_level,db_over_s9\n2000-01-01T12:00:00Z,7000000,0,1.00,-48.0\n"
+         "2000-01-01T12:00:00Z,7001000,0,5.00,-24.0\n";
+  const fs::path pipe = dir / "pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string out, err;
+  EXPECT_EQ(
+      runFiles(files::waterfallCommand, {"waterfall", sweeps, "--png", pipe.string()}, out, err),
+      1);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  std::ofstream(dir / "night.png") << "old";
+  fs::create_symlink("night.png", dir / "latest.png");
+  ASSERT_EQ(runFiles(files::waterfallCommand,
+                     {"waterfall", sweeps, "--traces", (dir / "latest.png").string(), "--force"},
+                     out, err),
+            0)
+      << err;
+  EXPECT_TRUE(fs::is_symlink(dir / "latest.png"));
+  EXPECT_EQ(readAll(dir / "night.png").substr(1, 3), "PNG");
+  EXPECT_FALSE(fs::exists(dir / "latest.png.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "night.png.tmp"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -203,6 +203,20 @@ TEST_F(SweepRecordTest, ASweepThatDoesNotFitIsCutBackAndTheRecordStops) {
   EXPECT_TRUE(contains(printed, "running")) << printed;
 }
 
+// A record whose last row was cut short (a power cut, a hand edit): the next sweep starts on
+// a line of its own rather than run on from the torn row.
+TEST_F(SweepRecordTest, ASweepAfterATornRowStartsOnALineOfItsOwn) {
+  const std::string torn = "2000-01-01T11:00:00Z,7000000,0,1.";
+  std::ofstream(dir_ / "sweeps" / "sweeps-20000101.csv", std::ios::binary)
+      << "time_utc,frequency_hz,raw,s_level,db_over_s9\n"
+      << torn;
+  ASSERT_EQ(run(formFor("M") + "run 25\n", "sweeps"), 0) << out_;
+  const std::vector<std::string> lines = csvLines();
+  ASSERT_EQ(lines.size(), 1u + 1 + 301);
+  EXPECT_EQ(lines[1], torn);
+  EXPECT_EQ(lines[2].substr(20), ",7000000,0,1.00,-48.0");
+}
+
 TEST_F(SweepRecordTest, NothingIsWrittenWithoutTheOption) {
   ASSERT_EQ(run(formFor("M") + "run 25\n", ""), 0) << out_;
   EXPECT_TRUE(fs::is_empty(dir_ / "sweeps"));

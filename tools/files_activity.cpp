@@ -45,6 +45,7 @@ int activityCommand(const Call& call) {
   if (auto status = readRecordCommandLine(call, kUsage, rows, operands, o.help, o.version))
     return *status;
   if (o.png.empty()) return fail(call, "--png OUT.png is needed: the picture to write");
+  if (!outputsApart(call, operands, {o.png})) return 1;
   std::vector<LoggedDwell> dwells;
   long skipped = 0;
   for (const std::string& path : operands) {

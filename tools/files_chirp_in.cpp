@@ -113,6 +113,7 @@ int chirpInCommand(const Call& call) {
   if (auto status = readCommandLine(call, kUsage, rows, 1, operands, o.help, o.version))
     return *status;
   if (o.channels.empty()) return fail(call, "--channels OUT is needed: the channel file to write");
+  if (!outputsApart(call, operands, {o.channels})) return 1;
   int next = -1;
   if (!o.first.empty() && (!readWholeNumber(o.first, next) || next > kHighestChannel))
     return fail(call, "--first takes a channel from 0 to 999, not " + o.first);

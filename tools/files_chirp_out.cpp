@@ -78,6 +78,7 @@ int chirpOutCommand(const Call& call) {
   if (auto status = readCommandLine(call, kUsage, rows, 1, operands, o.help, o.version))
     return *status;
   if (o.csv.empty()) return fail(call, "--csv OUT.csv is needed: the CSV file to write");
+  if (!outputsApart(call, operands, {o.csv})) return 1;
   std::string bytes;
   if (!readInput(call, operands[0], bytes)) return 1;
 

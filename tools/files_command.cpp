@@ -2,6 +2,7 @@
 
 #include "files/output_file.h"
 #include "platform/files.h"
+#include "text/text_helpers.h"
 
 namespace talvor::files {
 
@@ -42,7 +43,8 @@ std::optional<int> readCommandLine(const Call& call, const Usage& usage,
 }
 
 int fail(const Call& call, const std::string& message) {
-  call.err << commandName(call) << ": " << message << "\n";
+  // Messages echo arguments and names from files: their control bytes are shown, not sent.
+  call.err << commandName(call) << ": " << shownText(message) << "\n";
   return 1;
 }
 
@@ -61,6 +63,29 @@ bool readInput(const Call& call, const std::string& path, std::string& bytes) {
   if (readFile(path, bytes)) return true;
   fail(call, "cannot read " + path);
   return false;
+}
+
+bool outputsApart(const Call& call, const std::vector<std::string>& inputs,
+                  const std::vector<std::string>& outputs) {
+  const auto same = [](const std::string& a, const std::string& b) {
+    return a == b || sameFile(a, b);
+  };
+  for (std::size_t o = 0; o < outputs.size(); ++o) {
+    if (outputs[o].empty()) continue;
+    for (const std::string& input : inputs) {
+      if (!input.empty() && same(outputs[o], input)) {
+        fail(call, outputs[o] + " is an input as well: name another file to write");
+        return false;
+      }
+    }
+    for (std::size_t earlier = 0; earlier < o; ++earlier) {
+      if (!outputs[earlier].empty() && same(outputs[o], outputs[earlier])) {
+        fail(call, outputs[o] + " is named for both outputs: name two files");
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool writeOutput(const Call& call, const std::string& path, const std::string& contents,

@@ -63,6 +63,11 @@ void addHelpAndVersion(std::vector<OptionRow>& rows, bool& help, bool& version);
 // The whole input file; false (and a complaint) when it cannot be read.
 bool readInput(const Call& call, const std::string& path, std::string& bytes);
 
+// False (and a complaint) when an output names one of the inputs or another output, however
+// spelt: writing it would lose a file whatever --force says. Empty names are not given.
+bool outputsApart(const Call& call, const std::vector<std::string>& inputs,
+                  const std::vector<std::string>& outputs);
+
 // Writes the output (never over an existing file without --force) or complains.
 bool writeOutput(const Call& call, const std::string& path, const std::string& contents,
                  bool force);

@@ -50,6 +50,7 @@ int onAirCommand(const Call& call) {
   if (auto status = readCommandLine(call, kUsage, rows, 1, operands, o.help, o.version))
     return *status;
   if (o.list.empty()) return fail(call, "--list OUT is needed: the frequency list to write");
+  if (!outputsApart(call, operands, {o.list})) return 1;
   UtcMoment moment;
   std::string error;
   if (!readMoment(o.date, o.at, call.now, moment, error)) return fail(call, error);

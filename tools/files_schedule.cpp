@@ -77,6 +77,7 @@ int scheduleCommand(const Call& call) {
   if (o.filters.station.empty())
     return fail(call, "--station TEXT is needed: the station to follow");
   if (o.out.empty()) return fail(call, "--out FILE is needed: the schedule file to write");
+  if (!outputsApart(call, operands, {o.out})) return 1;
   const std::string mode = receiverMode(o.mode);
   if (mode.empty()) return fail(call, "--mode takes AM, USB, LSB, CW, RTTY or FM, not " + o.mode);
   const std::string bandwidth = receiverBandwidth(o.bandwidth);

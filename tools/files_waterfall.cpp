@@ -55,6 +55,9 @@ int waterfallCommand(const Call& call) {
     return *status;
   if (o.png.empty() && o.traces.empty())
     return fail(call, "--png OUT.png or --traces OUT.png is needed: the picture to write");
+  std::vector<std::string> inputs = operands;
+  inputs.push_back(o.stations);
+  if (!outputsApart(call, inputs, {o.png, o.traces})) return 1;
   std::vector<RecordedSweep> all;
   if (!readSweepFiles(call, operands, all)) return 1;
   Band band;

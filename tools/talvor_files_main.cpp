@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "text/text_helpers.h"
 #include "tools/files_activity.h"
 #include "tools/files_chirp_in.h"
 #include "tools/files_chirp_out.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
     return s.run(call);
   }
   std::cerr << "talvor-files: "
-            << (first.empty() ? "a subcommand is needed" : "unknown subcommand " + first)
+            << (first.empty() ? "a subcommand is needed"
+                              : "unknown subcommand " + talvor::shownText(first))
             << " (see talvor-files --help)\n";
   return 1;
 }
