@@ -34,9 +34,8 @@ long long fileSize(const std::string& path) {
 
 bool readFile(const std::string& path, std::string& contents, long long limit) {
   contents.clear();
-  // Without waiting: a named pipe would hold the open until something writes to it, before
-  // it could be refused as no regular file. A regular file reads the same either way.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Not blocking: a FIFO in a file's place would hold the open until something wrote to it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
