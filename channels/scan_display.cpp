@@ -22,6 +22,11 @@ void zeroFillDecimals(std::string& text) {
     if (text[i] == ' ') text[i] = '0';
 }
 
+// The list scan's records come back without their trailing blanks: each setting goes
+// through the print mask of its column, so that it covers a wider one shown before it.
+constexpr const char* kThreeWide = "\\ \\";
+constexpr const char* kFourWide = "\\  \\";
+
 }  // namespace
 
 void BLKTIM(Program& program) {
@@ -58,12 +63,13 @@ void SCRNR8(Program& program, int scanFlag, const ChannelRecord& record,
   Console& console = program.console;
   if (scanFlag == 1) showScanning(program);
   console.printAt(11, 66, contains(record.syncState, "ON") ? "SYNC" : "    ");
-  console.printAt(12, 59, record.bandwidth);
-  console.printAt(12, 66, record.mode);
-  console.printAt(17, 42, "NB " + record.noiseBlanker);
-  console.printAt(17, 32, "AGC " + record.agc);
-  console.printAt(17, 24, contains(record.gain, "OFF") ? "    " : record.gain);
-  console.printAt(18, 23, "ANT " + record.antenna);
+  console.printAt(12, 59, formatMask(kThreeWide, record.bandwidth));
+  console.printAt(12, 66, formatMask(kFourWide, record.mode));
+  console.printAt(17, 42, "NB " + formatMask(kThreeWide, record.noiseBlanker));
+  console.printAt(17, 32, "AGC " + formatMask(kThreeWide, record.agc));
+  console.printAt(17, 24,
+                  contains(record.gain, "OFF") ? "    " : formatMask(kFourWide, record.gain));
+  console.printAt(18, 23, "ANT " + formatMask(kThreeWide, record.antenna));
   console.printAt(18, 33, contains(record.notchState, "ON") ? "NOTCH" : "     ");
 
   std::string mhzText = frequencyText;

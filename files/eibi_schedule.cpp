@@ -310,18 +310,21 @@ bool dayRuleHolds(const DayRule& rule, const UtcDate& date) {
 bool readEibiSchedule(std::string file, EibiSchedule& schedule, std::string& error) {
   schedule = EibiSchedule{};
   schedule.text = std::make_shared<const std::string>(std::move(file));
-  const std::string_view bytes = *schedule.text;
-  schedule.broadcasts.reserve(
-      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  std::string_view bytes = *schedule.text;
+  // An editor's re-save may put a BOM before the header.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const auto lineEnds = std::max(std::count(bytes.begin(), bytes.end(), '\n'),
+                                 std::count(bytes.begin(), bytes.end(), '\r'));
+  schedule.broadcasts.reserve(static_cast<std::size_t>(lineEnds) + 1);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
+    // Lines end at CR LF, LF or a CR alone.
+    std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    start = end + 1;
+    const std::string_view line = bytes.substr(start, end - start);
+    start = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
     ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (lineNumber == 1 && line.starts_with("kHz:")) {
       if (line.find(';') == std::string_view::npos) {
         error =

@@ -47,8 +47,12 @@ bool readGenericCsv(std::string_view bytes, GenericCsv& csv, std::string& error)
   std::size_t start = 0;
   bool ok = true;
   while (ok && start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    // A line ends at CR LF, LF or a CR alone, as the parser's rows do.
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos)
+      end = bytes.size();
+    else
+      end += bytes.substr(end).starts_with("\r\n") ? std::size_t{2} : std::size_t{1};
     ++collector.line;
     const std::size_t length = end - start;
     ok = csv_parse(&parser, bytes.data() + start, length, onField, onRowEnd, &collector) == length;

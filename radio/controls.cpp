@@ -13,7 +13,9 @@ void RNDFREQ(const std::string& units, float& frequency) {
     const float thousandths = frequency * 1000.0f;
     const float k = std::floor(thousandths);
     const float hundredths = static_cast<float>(roundToInt((thousandths - k) * 100.0f));
-    frequency = (k + hundredths / 100.0f) / 1000.0f;
+    // The step chosen, as the single-precision value nearest it: the sum and quotient in
+    // single precision can land one below, which prints a 9.87627 as 9.876269.
+    frequency = static_cast<float>((static_cast<double>(k) + hundredths / 100.0) / 1000.0);
   } else {
     const float whole = std::floor(frequency);
     const float hundredths = static_cast<float>(roundToInt((frequency - whole) * 100.0f));

@@ -73,5 +73,31 @@ TEST_F(ScanDisplay, RecordShownInEitherUnit) {
   EXPECT_EQ(text(12, 20, 13), "  7.10000 MHz");
 }
 
+// The list scan's records come back from its work file without their trailing blanks: each
+// field still covers the whole of a wider one shown before it.
+TEST_F(ScanDisplay, ANarrowerRecordCoversTheWiderOneBeforeIt) {
+  ChannelRecord shown;
+  shown.syncState = shown.noiseBlanker = shown.agc = shown.notchState = "OFF";
+  shown.bandwidth = "6.0";
+  shown.mode = "RTTY";
+  shown.gain = "ATTN";
+  shown.antenna = "VHF";
+  SCRNR8(program, 0, shown, "  9.87627", "M", "WIDE");
+  shown.mode = "CW";
+  shown.noiseBlanker = "N";
+  shown.agc = "S";
+  shown.gain = "PRE";
+  shown.antenna = "1";
+  SCRNR8(program, 0, shown, "  7.1", "M", "NARROW");
+  struct Field {
+    int row;
+    int column;
+    std::string shows;
+  };
+  for (const Field& f : {Field{12, 66, "CW  "}, Field{17, 24, "PRE "}, Field{17, 32, "AGC S  "},
+                         Field{17, 42, "NB N  "}, Field{18, 23, "ANT 1  "}})
+    EXPECT_EQ(text(f.row, f.column, static_cast<int>(f.shows.size())), f.shows);
+}
+
 }  // namespace
 }  // namespace talvor

@@ -35,6 +35,23 @@ TEST(RNDFREQ, RoundsToTenHertzInEitherUnit) {
   }
 }
 
+// A frequency already on a 10 Hz step stays the single-precision value nearest that step, in
+// either unit: one below it prints as 9.876269, which a 5-decimal MHz field cuts to 9.87626.
+TEST(RNDFREQ, KeepsEveryTenHertzStepFrom100KhzTo30MhzExact) {
+  for (const char* units : {"M", "K"}) {
+    const double perStep = units[0] == 'M' ? 100000.0 : 100.0;
+    int wrong = 0;
+    for (long step = 10000; step <= 3000000; ++step) {
+      const float nearest = static_cast<float>(static_cast<double>(step) / perStep);
+      float f = nearest;
+      RNDFREQ(units, f);
+      if (f != nearest && ++wrong <= 3)
+        ADD_FAILURE() << units << " " << step << " tens of Hz became " << f;
+    }
+    EXPECT_EQ(wrong, 0) << units;
+  }
+}
+
 TEST(STEPADJ, ReversesAndTakesOneStep) {
   float step = 0.005f;
   float frequency = 7.1f;

@@ -185,6 +185,24 @@ TEST(ChirpOut, WritesTheCurrentLayoutAndChirpInGivesTheChannelsBack) {
   EXPECT_EQ(back.records, expected);
 }
 
+TEST(ChirpOut, WritesEachFrequencyToTheLastTenHertz) {
+  // Values below 10 MHz whose single-precision rounding once fell just under them.
+  const std::string channels =
+      fileWith("EXACT.TXT",
+               " 41, M, OFF,    OFF,   OFF,S  ,OFF ,  OFF,1  ,AM  ,6.0,  9.87627,ONE    \r\n"
+               " 42, M, OFF,    OFF,   OFF,S  ,OFF ,  OFF,1  ,AM  ,6.0,  0.70572,TWO    \r\n"
+               " 43, M, OFF,    OFF,   OFF,S  ,OFF ,  OFF,1  ,AM  ,6.0,  8.73027,THREE  \r\n");
+  const std::string out = makeTempDirectory("chirp-out-exact") + "/out.csv";
+  ASSERT_EQ(runSubcommand(files::chirpOutCommand, {"chirp-out", channels, "--csv", out}).status, 0);
+  std::string csv;
+  ASSERT_TRUE(readFile(out, csv));
+  const std::vector<std::string> rows = linesOf(csv);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(rows[1].starts_with("41,ONE,9.876270,")) << rows[1];
+  EXPECT_TRUE(rows[2].starts_with("42,TWO,0.705720,")) << rows[2];
+  EXPECT_TRUE(rows[3].starts_with("43,THREE,8.730270,")) << rows[3];
+}
+
 TEST(ChirpOut, RefusesAFileWithoutChannels) {
   const std::string dir = makeTempDirectory("chirp-out-none");
   const FilesResult r =

@@ -146,6 +146,33 @@ TEST(EibiReader, RefusesAFileResavedWithCommasOrWithoutRows) {
   EXPECT_FALSE(readEibiSchedule("", schedule, error));
 }
 
+// An editor's re-save: a BOM before the header, and CR LF, LF or a CR alone as line ends.
+TEST(EibiReader, TakesABomAndEveryLineEnd) {
+  const std::string header =
+      "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
+      "Start:60;Stop:60;";
+  const std::string rows[] = {"5955;1500-1530;;ROU;R.Romania Int.;I;SEu;s;0;;",
+                              "6000;0000-2400;;ROU;R.Romania Int.;E;Eu;s;1;;"};
+  for (const char* bom : {"", "\xEF\xBB\xBF"}) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+      EibiSchedule schedule;
+      std::string error;
+      ASSERT_TRUE(readEibiSchedule(bom + header + end + rows[0] + end + end + rows[1] + end,
+                                   schedule, error))
+          << error;
+      EXPECT_EQ(schedule.rowsRead, 2);
+      EXPECT_EQ(schedule.malformedRows, 0);
+      ASSERT_EQ(schedule.broadcasts.size(), 2u);
+      EXPECT_EQ(schedule.broadcasts[1].line, 4);
+      EXPECT_EQ(schedule.broadcasts[1].persistence, '1');
+    }
+  }
+  EibiSchedule schedule;
+  std::string error;
+  EXPECT_FALSE(readEibiSchedule("\xEF\xBB\xBFkHz:75,Time(UTC):93\r\n", schedule, error));
+  EXPECT_NE(error.find("';'"), std::string::npos) << error;
+}
+
 TEST(EibiDates, WeekdaysAndTheDayBefore) {
   EXPECT_EQ(weekdayOf({2026, 1, 5}), 1);
   EXPECT_EQ(weekdayOf({2000, 1, 1}), 6);

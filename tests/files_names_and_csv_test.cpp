@@ -75,6 +75,19 @@ TEST(GenericCsv, FindsColumnsByNameAndTakesQuotesBomAndEitherLineEnd) {
   EXPECT_EQ(csv.rows[2].fields.size(), 3u);  // fewer than the header: the caller refuses it
 }
 
+TEST(GenericCsv, NumbersRowsByTheirLineWhateverEndsTheLines) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string e = end;
+    const GenericCsv csv = read("Location,Name,Frequency" + e + "1,A,7.1" + e + e + "2,\"B" + e +
+                                "C\",7.2" + e + "3,D,7.3" + e);
+    ASSERT_EQ(csv.rows.size(), 3u) << e.size();
+    EXPECT_EQ(csv.rows[1].fields[1], "B" + e + "C");
+    EXPECT_EQ(csv.rows[0].line, 2);
+    EXPECT_EQ(csv.rows[1].line, 5);
+    EXPECT_EQ(csv.rows[2].line, 6);
+  }
+}
+
 TEST(GenericCsv, WantsLocationFirst) {
   GenericCsv csv;
   std::string error;

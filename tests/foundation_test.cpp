@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <ostream>
+#include <thread>
 
 #include "console/console.h"
 #include "core/startup.h"
@@ -156,6 +157,30 @@ TEST_F(InTempDirectory, ReplaceFileKeepsWhatTheFileIs) {
   ASSERT_TRUE(readFile("REAL.SAV", contents));
   EXPECT_EQ(contents, "newer\r\n");
   EXPECT_FALSE(fs::exists("REAL.SAV.tmp"));
+}
+
+// Only a regular file is read: a named pipe that nobody writes to is refused at once, not
+// waited on for ever.
+TEST_F(InTempDirectory, ReadFileRefusesAFolderOrANamedPipeAtOnce) {
+  std::string contents;
+  fs::create_directory("ADIR");
+  EXPECT_FALSE(readFile("ADIR", contents));
+  ASSERT_EQ(::mkfifo("PIPE.CSV", 0600), 0);
+  std::promise<bool> read;
+  std::future<bool> answer = read.get_future();
+  std::thread reader([&read] {
+    std::string bytes;
+    read.set_value(readFile("PIPE.CSV", bytes));
+  });
+  const bool answered = answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  if (!answered) {
+    // A writer lets the blocked open go on, so that the thread can end.
+    const int fd = ::open("PIPE.CSV", O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  reader.join();
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(answer.get());
 }
 
 TEST_F(InTempDirectory, TypedNamesFindFilesWhateverTheCaseOfEveryFolder) {
