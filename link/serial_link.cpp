@@ -72,14 +72,7 @@ void SerialLink::keepTrying() {
   std::string error;
   if (!machine_.serial.open(device_, error)) return;
   lost_ = false;
-  if (endLineOwed_) {
-    endLineOwed_ = false;
-    // The receiver may be in the middle of a record, where "}" would be one more of its
-    // bytes: seven bytes 127 finish any record it has begun (the rest pass channels over),
-    // so the end line ends the store.
-    transmit(std::string(kRecordFinish, '\x7f') + "}\r");
-    SSLEEP(kQuerySettle);
-  }
+  if (endLineOwed_ && transmit("")) SSLEEP(kQuerySettle);
   tell(LinkNotice::reconnected);
 }
 
@@ -122,18 +115,45 @@ bool SerialLink::transmit(const std::string& bytes) {
   // adapter's own buffer) goes first, and none is queued behind it, or a receiver that comes
   // back would answer a stale flood of them.
   if (!drained()) {
-    if (!lost_ && notice_) notice_(LinkNotice::heldByCts);
+    if (!lost_) heldByCts();
     return false;
   }
+  if (endLineOwed_ && !sendOwedEndLine()) return false;
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The bytes are handed over once the transmitter has taken them all.
   if (!drained()) {
     if (lost_) return false;
     machine_.serial.discardOutput();
-    if (notice_) notice_(LinkNotice::heldByCts);
+    heldByCts();
     return false;
   }
   return true;
+}
+
+void SerialLink::heldByCts() {
+  // A byte dropped inside a block store would shift every later byte into the wrong
+  // memories: the store is broken there, as by a device that goes, and its end line owed.
+  if (blockStoreOpen_) {
+    blockStoreBroken_ = true;
+    endLineOwed_ = true;
+  }
+  if (notice_) notice_(LinkNotice::heldByCts);
+}
+
+bool SerialLink::sendOwedEndLine() {
+  endLineOwed_ = false;
+  // The receiver may be in the middle of a record, where "}" would be one more of its bytes:
+  // seven bytes 127 finish any record it has begun (the rest pass channels over), so the end
+  // line ends the store.
+  const std::string endLine = std::string(kRecordFinish, '\x7f') + "}\r";
+  machine_.serial.write(reinterpret_cast<const std::uint8_t*>(endLine.data()), endLine.size());
+  if (drained()) return true;
+  if (!lost_) {
+    machine_.serial.discardOutput();
+    endLineOwed_ = true;
+    if (notice_) notice_(LinkNotice::heldByCts);
+  }
+  return false;
 }
 
 bool SerialLink::sendCommand(const std::string& text) {
