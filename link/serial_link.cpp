@@ -79,6 +79,7 @@ void SerialLink::keepTrying() {
 void SerialLink::openBlockStore() {
   blockStoreOpen_ = true;
   blockStoreBroken_ = false;
+  blockStoreBegun_ = false;
 }
 
 void SerialLink::closeBlockStore() {
@@ -127,15 +128,17 @@ bool SerialLink::transmit(const std::string& bytes) {
     heldByCts();
     return false;
   }
+  if (blockStoreOpen_) blockStoreBegun_ = true;
   return true;
 }
 
 void SerialLink::heldByCts() {
   // A byte dropped inside a block store would shift every later byte into the wrong
-  // memories: the store is broken there, as by a device that goes, and its end line owed.
+  // memories: the store is broken there, as by a device that goes. Its end line is owed
+  // only to a receiver that has taken its start line; to any other it is a stray command.
   if (blockStoreOpen_) {
     blockStoreBroken_ = true;
-    endLineOwed_ = true;
+    if (blockStoreBegun_) endLineOwed_ = true;
   }
   if (notice_) notice_(LinkNotice::heldByCts);
 }

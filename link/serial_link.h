@@ -126,6 +126,8 @@ class SerialLink {
   double powerOnSentAt_ = -1;
   bool blockStoreOpen_ = false;
   bool blockStoreBroken_ = false;
+  // Some bytes of the open block store have gone out whole.
+  bool blockStoreBegun_ = false;
   bool endLineOwed_ = false;
 };
 
