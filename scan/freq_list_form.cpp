@@ -117,7 +117,7 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
     progress.reset();
     if (result.anyEntry) {
       working.show(result.passes);
-      if (!replaceListFile(program, scanPath, result.text)) return;
+      if (!replaceSortedListFile(program, scanPath, contents, result.text)) return;
       contents.swap(result.text);
       sorted = true;
     }

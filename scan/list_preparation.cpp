@@ -1,5 +1,7 @@
 #include "scan/list_preparation.h"
 
+#include "platform/file_store.h"
+
 namespace talvor {
 
 namespace {
@@ -33,6 +35,16 @@ bool appendToListFile(Program& program, const std::string& path, std::string& co
 
 bool replaceListFile(Program& program, const std::string& path, const std::string& text) {
   if (program.machine.files.replace(path, text)) return true;
+  fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
+  return false;
+}
+
+bool replaceSortedListFile(Program& program, const std::string& path, const std::string& before,
+                           const std::string& sorted) {
+  // The sort drops lines (entries of a frequency met again, lines it passes over): the file
+  // as it was is kept beside it first, and without that copy the file is not rewritten.
+  FileStore& files = program.machine.files;
+  if (files.replaceCopy(path + ".BAK", before, path) && files.replace(path, sorted)) return true;
   fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
   return false;
 }

@@ -22,6 +22,11 @@ bool appendToListFile(Program& program, const std::string& path, std::string& co
 // The file replaced by `text` in one step; false (after saying so) when it cannot be.
 bool replaceListFile(Program& program, const std::string& path, const std::string& text);
 
+// The file replaced by its sorted text `sorted`, after the text it held, `before`, has been
+// kept as PATH.BAK; false (after saying so) when either cannot be written.
+bool replaceSortedListFile(Program& program, const std::string& path, const std::string& before,
+                           const std::string& sorted);
+
 // "WORKING" on row 20, one column further each pass: 12 to 17, then 12 again.
 class WorkingIndicator {
  public:
