@@ -135,7 +135,7 @@ StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   showWorking(program, start);
   long moves = 0;
   std::optional<SortProgress> progress(std::in_place, program, contents);
-  const SortedChannelFile sorted = sortChannelFile(contents, [&] {
+  const SortedChannelFile sorted = sortChannelFile(withoutByteOrderMark(contents), [&] {
     // The mark walks on while a long file is sorted; the screen is presented meanwhile.
     showWorking(program, columnAfter(start, ++moves));
     progress->update();

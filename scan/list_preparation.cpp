@@ -1,6 +1,7 @@
 #include "scan/list_preparation.h"
 
 #include "platform/file_store.h"
+#include "text/file_items.h"
 
 namespace talvor {
 
@@ -18,7 +19,10 @@ void fileMessage(Program& program, const std::string& text) {
 }  // namespace
 
 bool readListFile(Program& program, const std::string& path, std::string& contents) {
-  if (program.machine.files.read(path, contents)) return true;
+  if (program.machine.files.read(path, contents)) {
+    contents.erase(0, contents.size() - withoutByteOrderMark(contents).size());
+    return true;
+  }
   fileMessage(program, "FILE " + path + " CANNOT BE READ");
   return false;
 }

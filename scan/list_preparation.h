@@ -9,7 +9,8 @@
 
 namespace talvor {
 
-// The whole file; false (after saying so) when it cannot be read.
+// The whole file, without a byte order mark at its start; false (after saying so) when it
+// cannot be read.
 bool readListFile(Program& program, const std::string& path, std::string& contents);
 
 // `contents` (the file as read) with `lines` added, written as the new file; `contents`
