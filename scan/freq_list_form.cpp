@@ -124,7 +124,7 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
   }
 
   WaitIndicator wait(program);
-  workFile.write(workRecords(contents, headerGaveUnits && !sorted));
+  writeListWorkFile(program, workFile, workRecords(contents, headerGaveUnits && !sorted));
 }
 
 }  // namespace talvor

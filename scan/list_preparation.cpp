@@ -53,6 +53,13 @@ bool replaceSortedListFile(Program& program, const std::string& path, const std:
   return false;
 }
 
+bool writeListWorkFile(Program& program, WorkFile& workFile, const std::string& records) {
+  // Without it the scan has nothing to step through and ends: the operator is told why.
+  if (workFile.write(records)) return true;
+  fileMessage(program, "FILE " + workFile.name() + " CANNOT BE WRITTEN");
+  return false;
+}
+
 WorkingIndicator::WorkingIndicator(Program& program) : program_(program) {
   draw(column_);
 }

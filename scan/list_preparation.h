@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "scan/work_file.h"
 #include "state/program.h"
 
 namespace talvor {
@@ -27,6 +28,9 @@ bool replaceListFile(Program& program, const std::string& path, const std::strin
 // kept as PATH.BAK; false (after saying so) when either cannot be written.
 bool replaceSortedListFile(Program& program, const std::string& path, const std::string& before,
                            const std::string& sorted);
+
+// The work file written with `records`; false (after saying so) when it cannot be.
+bool writeListWorkFile(Program& program, WorkFile& workFile, const std::string& records);
 
 // "WORKING" on row 20, one column further each pass: 12 to 17, then 12 again.
 class WorkingIndicator {

@@ -306,7 +306,7 @@ void INSCLIST(Program& program, ListScanAnswers& answers, WorkFile& workFile) {
     last = record;
     any = true;
   });
-  workFile.write(records);
+  writeListWorkFile(program, workFile, records);
   if (any) setWorkingChannel(program, last);
 }
 
