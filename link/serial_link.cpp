@@ -110,8 +110,12 @@ bool SerialLink::drained() {
 
 bool SerialLink::transmit(const std::string& bytes) {
   if (!open_) return true;
-  // Nothing goes to a device that has gone, and that is no matter of CTS.
-  if (!lineUp()) return false;
+  // Nothing goes to a device that has gone, and that is no matter of CTS. A block store begun
+  // meanwhile is broken: the rest of it would reach the device once back without its start.
+  if (!lineUp()) {
+    if (blockStoreOpen_) blockStoreBroken_ = true;
+    return false;
+  }
   // At most one request is ever unsent: one still held (dropping it did not reach it, as in an
   // adapter's own buffer) goes first, and none is queued behind it, or a receiver that comes
   // back would answer a stale flood of them.
