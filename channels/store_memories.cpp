@@ -67,8 +67,15 @@ void pauseOnMessage(Program& program, const std::string& message) {
 }
 
 void storeSingleChannel(Program& program, bool& storeStarted) {
-  storeChannel(program, workingChannel(program), storeStarted, 0);
+  const ChannelRecord channel = workingChannel(program);
+  const bool stored = storeChannel(program, channel, storeStarted, 0);
   endStore(program);
+  if (stored) return;
+  // The form goes on to the next channel: this one never reached the receiver.
+  Console& console = program.console;
+  console.blankRow(25);
+  console.printAt(25, 15, "RADIO LOST- CHANNEL " + channel.channelText + " NOT STORED");
+  console.pauseOrKey(2);
 }
 
 // Where a broken block store stopped: the memory its bytes had reached, and the first channel
