@@ -155,10 +155,14 @@ bool SerialLink::sendOwedEndLine() {
   const std::string endLine = std::string(kRecordFinish, '\x7f') + "}\r";
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(endLine.data()), endLine.size());
   if (drained()) return true;
+  // Still owed, whether CTS held it or the device went with it; a store begun behind it
+  // cannot go either.
+  endLineOwed_ = true;
   if (!lost_) {
     machine_.serial.discardOutput();
-    endLineOwed_ = true;
-    if (notice_) notice_(LinkNotice::heldByCts);
+    heldByCts();
+  } else if (blockStoreOpen_) {
+    blockStoreBroken_ = true;
   }
   return false;
 }
