@@ -103,7 +103,7 @@ class SerialLink {
   // A send dropped because CTS held the line too long.
   void heldByCts();
   // The end line of a broken block store, before anything else goes out; false when the
-  // line did not take it (it stays owed while the device is there).
+  // line did not take it (it stays owed).
   bool sendOwedEndLine();
   // Waits until the port has sent everything; false when the line stood still too long or
   // the device went.
