@@ -11,7 +11,8 @@ bool readFileRange(const std::string& path, long long offset, std::size_t length
                    std::string& contents) {
   contents.clear();
   if (offset < 0) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, as a FIFO would; its reads then fail.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   contents.resize(length);
   std::size_t done = 0;

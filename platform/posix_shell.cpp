@@ -16,6 +16,15 @@ extern char** environ;
 
 namespace talvor {
 
+namespace {
+
+bool spawn(std::string path, pid_t& pid) {
+  char* argv[] = {path.data(), nullptr};
+  return ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) == 0;
+}
+
+}  // namespace
+
 PosixShell::~PosixShell() {
   // A shell left running would lose its terminal to the program's parent mid-command.
   waitUntilFinished();
@@ -27,10 +36,10 @@ bool PosixShell::startInteractive(const std::string& banner) {
   std::printf("%s\n", banner.c_str());
   std::fflush(stdout);
   const char* shell = std::getenv("SHELL");
-  std::string path = (shell != nullptr && shell[0] == '/') ? shell : "/bin/sh";
-  char* argv[] = {path.data(), nullptr};
   pid_t pid = 0;
-  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  // A SHELL that cannot be run (not installed here, say) still leaves the system's own.
+  if (!(shell != nullptr && shell[0] == '/' && spawn(shell, pid)) && !spawn("/bin/sh", pid))
+    return false;
   pid_ = pid;
   setShellHasKeyboardInterrupts(true);
   return true;

@@ -17,6 +17,9 @@ int wakeWrite = -1;
 
 void onStopSignal(int number, siginfo_t* info, void*) {
   if (number == SIGINT && shellRunning && info != nullptr && info->si_code == SI_KERNEL) return;
+  // A closed terminal hangs up twice, once from the shell and once from the terminal's driver:
+  // only a stop asked for again ends the process at once.
+  if (number == SIGHUP && signalCount > 0) return;
   signalCount = signalCount + 1;
   if (signalCount > 1) {
     signal(number, SIG_DFL);

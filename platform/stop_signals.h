@@ -1,5 +1,6 @@
 // SIGTERM, SIGHUP (an SSH session dropped) and SIGINT end the program as END does: the
-// first is noted and ends the wait the program is in; a second ends the process at once.
+// first is noted and ends the wait the program is in; a second ends the process at once,
+// unless it is a hang-up, which a closed terminal sends more than once.
 #pragma once
 
 namespace talvor {

@@ -1,5 +1,8 @@
 #include "screen/history_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "screen/line_editor.h"
 #include "text/file_items.h"
 
@@ -50,8 +53,22 @@ void rememberCommand(FileStore& files, CommandHistory& history, const std::strin
 
 void saveCommandHistory(FileStore& files, CommandHistory& history) {
   if (history.enteredSinceSave == 0) return;
+  // Another TALVOR working in the folder may have written the file since: what it holds now
+  // stays, and only the commands entered here since the last save follow it.
+  CommandHistory merged;
+  const std::vector<std::string>* kept = &history.commands;
   std::string contents;
-  for (const std::string& command : history.commands) contents += command + "\r\n";
+  if (files.read(kHistoryFile, contents, kLargestFile)) {
+    readCommandHistory(merged, contents);
+    const std::size_t fresh =
+        std::min(history.commands.size(), static_cast<std::size_t>(history.enteredSinceSave));
+    for (auto command = history.commands.end() - static_cast<long>(fresh);
+         command != history.commands.end(); ++command)
+      add(merged, *command);
+    kept = &merged.commands;
+  }
+  contents.clear();
+  for (const std::string& command : *kept) contents += command + "\r\n";
   if (files.replace(kHistoryFile, contents)) history.enteredSinceSave = 0;
 }
 

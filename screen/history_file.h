@@ -23,7 +23,8 @@ void readCommandHistory(CommandHistory& history, const std::string& contents);
 // every kHistorySaveEvery commands.
 void rememberCommand(FileStore& files, CommandHistory& history, const std::string& command);
 
-// Replaces the file with the history when something was added since it was last written.
+// When something was added since the file was last written: replaces it with what it holds
+// now (another run in the folder may have written it) followed by the commands added since.
 void saveCommandHistory(FileStore& files, CommandHistory& history);
 
 }  // namespace talvor

@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -63,6 +64,12 @@ void closePseudoTerminal(PseudoTerminal& pty) {
 // so that a program opening the link never finds it missing.
 bool updateLink(const std::string& link, const std::string& device) {
   if (link.empty()) return true;
+  // Only a link of ours is replaced (and removed at the end), never a file of the user's.
+  struct stat existing {};
+  if (lstat(link.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode)) {
+    errno = S_ISDIR(existing.st_mode) ? EISDIR : EEXIST;
+    return false;
+  }
   const std::string temporary = link + ".new";
   unlink(temporary.c_str());
   return symlink(device.c_str(), temporary.c_str()) == 0 &&

@@ -110,6 +110,27 @@ TEST(CommandLine, TalvorRefusesArgumentsAndAFolderItCannotUse) {
             "talvor: cannot make the folder AFILE/r<1b>]0;x<07> for --dir: Not a directory\n");
 }
 
+TEST(CommandLine, TalvorScriptRefusesAScriptItCannotRead) {
+  const std::string dir = makeTempDirectory("cmdline");
+  std::filesystem::create_directory(dir + "/folder");
+  for (const char* script : {"missing", "folder"}) {
+    Outcome run = runIn(dir, kBin + "/talvor-script " + script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_EQ(run.err, std::string("talvor-script: cannot read ") + script + "\n");
+  }
+}
+
+// The emulator's --link replaces a link of its own, never a file that is there.
+TEST(CommandLine, TalvorSimLinksOnlyOverALink) {
+  const std::string dir = makeTempDirectory("cmdline");
+  std::ofstream(dir + "/notes") << "keep";
+  // Bounded: an emulator that starts serves until it is stopped.
+  Outcome run = runIn(dir, "timeout 10 " + kBin + "/talvor-sim --link notes");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "talvor-sim: --link: File exists\n");
+  EXPECT_EQ(readText(dir + "/notes"), "keep");
+}
+
 // Folders named by options are made with their parents, each said in one line, before the
 // program goes on (here to a port that is not there).
 TEST(CommandLine, FoldersOfTheOptionsAreMadeWhenMissing) {

@@ -1,6 +1,7 @@
 // The mouse in the window: build/talvor on a software X server (Xvfb) against
 // build/talvor-sim, xdotool clicking and rolling the wheel, each checked against what the
-// emulator logged, and the window's title read back.
+// emulator logged, and the window's title read back; and the run's end when the X server
+// goes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/process_support.h"
 #include "tests/support/sim_log.h"
@@ -44,7 +46,9 @@ class MouseInWindow : public ::testing::Test {
     const std::string device = readLine(sim, 10);
     ASSERT_EQ(device.rfind("/dev/", 0), 0u) << device;
     std::ofstream(dir + "/TALVOR.CFG") << device << "\r\n0,test\r\nR8B\r\nLOCAL\r\n";
-    program = startProcess(kBin + "/talvor", {}, dir, {"DISPLAY=" + display});
+    std::vector<std::string> environment = extraEnvironment();
+    environment.push_back("DISPLAY=" + display);
+    program = startProcess(kBin + "/talvor", {}, dir, environment);
     ASSERT_TRUE(waitUntil([&] { return title().rfind("TALVOR 7.10000 MHz AM", 0) == 0; }))
         << title() << readText(program.stderrPath);
     window = commandOutput(xdotool("search --name '^TALVOR'"));
@@ -56,6 +60,9 @@ class MouseInWindow : public ::testing::Test {
     if (sim.pid > 0) stopProcess(sim);
     if (xvfb.pid > 0) stopProcess(xvfb);
   }
+
+  // What the program runs with besides the display.
+  virtual std::vector<std::string> extraEnvironment() const { return {}; }
 
   std::string xdotool(const std::string& args) const {
     return "DISPLAY=" + display + " xdotool " + args + " 2>&1";
@@ -114,6 +121,26 @@ TEST_F(MouseInWindow, TheWheelOverTheFrequencyTunesAtThePrompt) {
   press(200, 184, 4);
   ASSERT_TRUE(logged("U", before)) << readText(sim.stderrPath);
   EXPECT_TRUE(waitUntil([&] { return title() == "TALVOR 7.10100 MHz AM\n"; })) << title();
+}
+
+// The X server gone (the session left, the server ended) ends the run as closing the window
+// does: the command entered is kept in the history, and the exit status is 0.
+// SDL cannot be shut down once its X server has gone (it would wait for ever for the window's
+// unmapping), so what SDL holds is still held at the end: none of it the program's to free.
+class WindowSystemGone : public MouseInWindow {
+ protected:
+  std::vector<std::string> extraEnvironment() const override {
+    return {"ASAN_OPTIONS=detect_leaks=0"};
+  }
+};
+
+TEST_F(WindowSystemGone, EndsTheRunAsClosingTheWindowDoes) {
+  commandOutput(xdotool("type --window " + window + " --delay 20 'AF'") + "; " +
+                xdotool("key --window " + window + " Return"));
+  ASSERT_TRUE(logged("AF", 0)) << readText(sim.stderrPath);
+  stopProcess(xvfb);
+  EXPECT_EQ(waitFor(program, kPatience), 0) << readText(program.stderrPath);
+  EXPECT_EQ(readText(dir + "/TALVOR.HIS"), "AF\r\n");
 }
 
 }  // namespace

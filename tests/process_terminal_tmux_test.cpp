@@ -180,6 +180,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerminalFrontEndEnding,
                                            Ending{SIGABRT, 128 + SIGABRT}),
                          CaseNumber());
 
+// Ctrl-Backslash ends the program at once, as a fault does, and the terminal is put back: the
+// normal screen, the cursor, the modes, and the mouse's reports off.
+TEST_F(TerminalFrontEnd, QuitTypedRestoresTheTerminal) {
+  TmuxSession session(dir, sessionScript(), 80, 30);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  const std::string mouse = "display -p -t talvor '#{mouse_standard_flag}#{mouse_any_flag}'";
+  ASSERT_NE(session.tmux(mouse), "00\n");
+  ASSERT_EQ(::kill(programPid(), SIGQUIT), 0);
+  expectTerminalRestored(session, 128 + SIGQUIT);
+  EXPECT_EQ(session.tmux(mouse), "00\n");
+}
+
+// A SHELL that cannot be run leaves the system's own shell for the SHELL command.
+TEST_F(TerminalFrontEnd, TheShellCommandFallsBackToTheSystemsShell) {
+  TmuxSession session(
+      dir, programScript(dir, kBin + "/talvor --terminal", " SHELL=/nonexistent/sh", true), 80, 30);
+  ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
+      << joined(session.capture()) << readText(dir + "/talvor.err");
+  session.type("SHELL");
+  session.key("Enter");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.terminalState() == "0 1\n" &&
+           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
+  })) << joined(session.capture());
+  session.type("echo SHELL-$((1+1)); exit");
+  session.key("Enter");
+  EXPECT_TRUE(session.waitUntil([&] {
+    return session.terminalState() == "1 0\n" && session.contains("COMMAND>");
+  })) << joined(session.capture());
+  session.type("END");
+  session.key("Enter");
+  EXPECT_TRUE(session.waitUntil([&] { return session.contains("SHELL-2"); }))
+      << joined(session.capture());
+}
+
 // A stop signal while the command shell runs: the shell is hung up and the program ends as
 // END does, within two seconds, the terminal restored.
 class StopDuringShell : public TerminalFrontEnd, public ::testing::WithParamInterface<int> {};
@@ -221,6 +257,25 @@ TEST(TerminalFrontEndRefuses, WithoutATerminal) {
   std::string err = readText(program.stderrPath);
   EXPECT_EQ(status, 1) << err;
   EXPECT_NE(err.find("standard input and output are not a terminal"), std::string::npos) << err;
+}
+
+// A terminal that cannot place the cursor would show nothing while the program ran on unseen.
+TEST(TerminalFrontEndRefuses, ATerminalThatCannotPlaceTheCursor) {
+  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  std::string dir = makeTempDirectory("dumbterminal");
+  Child sim = startProcess(kBin + "/talvor-sim", {}, dir);
+  std::ofstream(dir + "/TALVOR.CFG") << readLine(sim, 10) << "\r\n0,test\r\nR8B\r\nLOCAL\r\n";
+  {
+    TmuxSession session(dir, programScript(dir, kBin + "/talvor --terminal", " TERM=dumb", true),
+                        80, 30);
+    EXPECT_TRUE(session.waitUntil([&] { return session.contains("EXITED 1"); }))
+        << joined(session.capture());
+  }
+  stopProcess(sim);
+  const std::string err = readText(dir + "/talvor.err");
+  EXPECT_NE(err.find("cannot run in the terminal: the terminal dumb cannot place the cursor"),
+            std::string::npos)
+      << err;
 }
 
 }  // namespace

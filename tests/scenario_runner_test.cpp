@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"disk full\n", 1}, BadLine{"disk readonly yes\n", 1}, BadLine{"disk slow -1\n", 1},
         BadLine{"disk slow 1.5\n", 1}, BadLine{"disk slow 5 5\n", 1}, BadLine{"disk wet on\n", 1}));
 
+// A line's control bytes reach the terminal shown, not acted on.
+TEST(Runner, ALineNotUnderstoodIsShownSafely) {
+  const ScriptResult result = runScript("\x1b]0;x\x07 \xff\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "talvor-script: line 1: not understood: <1b>]0;x<07> <ff>\n");
+}
+
 TEST(Runner, ExitStatusesAndTheProgramsState) {
   ScriptResult failed = runScript("run 2\nexpect 23 NO SUCH TEXT\nrun 1\n");
   EXPECT_EQ(failed.status, 1);

@@ -128,7 +128,8 @@ class Runner {
   }
 
   [[noreturn]] void notUnderstood(const std::string& line) {
-    err_ << "talvor-script: line " << lineNumber_ << ": not understood: " << line << "\n";
+    err_ << "talvor-script: line " << lineNumber_ << ": not understood: " << shownText(line)
+         << "\n";
     throw ScriptStop{2};
   }
 
@@ -281,15 +282,9 @@ class Runner {
       }
     }
     audio_.attach(*machine_);
-    Machine traced{machine.clock,
-                   machine.keyboard,
-                   trace ? *trace : machine.serial,
-                   machine.frame,
-                   machine.screenHost,
-                   machine.shell,
-                   machine.files,
-                   machine.network,
-                   &audio_};
+    Machine traced{machine.clock, machine.keyboard,   trace ? *trace : machine.serial,
+                   machine.frame, machine.screenHost, machine.shell,
+                   machine.files, machine.network,    &audio_};
     try {
       TalvorCommandLine line;
       line.sweeps = options_.sweepsDirectory;

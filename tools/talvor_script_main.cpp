@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
   if (!talvor::prepareRecording("talvor-script", options.recording, std::cerr)) return 2;
   if (operands.size() == 1 && operands[0] != "-") {
     std::ifstream script(operands[0]);
-    if (!script) {
+    // A folder opens as a file would, and then reads as an empty script that passes.
+    if (script) script.peek();
+    if (!script || script.bad()) {
       std::cerr << "talvor-script: cannot read " << talvor::shownText(operands[0]) << "\n";
       return 2;
     }

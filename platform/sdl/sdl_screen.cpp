@@ -144,19 +144,44 @@ void SdlScreen::openWindow() {
     }
   }
   SDL_StartTextInput();
+  keepRunWhenDisplayLost();
   redraw();
 }
 
+void SdlScreen::keepRunWhenDisplayLost() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      info.info.x11.display == nullptr)
+    return;
+  // Xlib's own handler ends the process before the exit handler is asked.
+  XSetIOErrorHandler([](::Display*) { return 0; });
+  XSetIOErrorExitHandler(
+      info.info.x11.display, [](::Display*, void* screen) { displayLost(screen); }, this);
+#endif
+}
+
+void SdlScreen::displayLost(void* screen) {
+  auto* self = static_cast<SdlScreen*>(screen);
+  self->displayLost_ = true;
+  self->quitRequested_ = true;
+}
+
 void SdlScreen::closeWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  // A window system that has gone has nothing left to close: SDL would wait for ever for the
+  // window's unmapping, and Xlib end the process as it closed the connections.
+  if (!displayLost_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
   if (image_) SDL_FreeSurface(image_);
-  if (window_) SDL_DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
   image_ = nullptr;
   window_ = nullptr;
-  if (videoStarted_) {
+  if (videoStarted_ && !displayLost_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // SDL keeps its drivers' state until it is shut down entirely; do so when nothing else
     // of the program uses it.
@@ -261,7 +286,8 @@ void SdlScreen::handle(const SDL_Event& event) {
 }
 
 int SdlScreen::eventDescriptor() const {
-  if (window_ == nullptr) return -1;
+  // A broken connection stays readable for ever.
+  if (window_ == nullptr || displayLost_) return -1;
   if (window_ == descriptorWindow_) return descriptor_;
   descriptorWindow_ = window_;
   descriptor_ = -1;

@@ -45,7 +45,8 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   void pumpEvents();
   // How many keys have arrived since the start; grows by one for every key queued.
   unsigned long keysArrived() const { return keys_.arrived(); }
-  // True once the window has been closed.
+  // True once the window has been closed, or the window system has gone (the X server ended
+  // or the session was left).
   bool quitRequested() const { return quitRequested_; }
   bool windowOpen() const { return window_ != nullptr; }
   // The descriptor that becomes readable when the window system has events for us (the X11
@@ -75,6 +76,10 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   void mouseAt(int windowX, int windowY);
   // Shows the last presented frame again, e.g. after the window was uncovered or resized.
   void redraw();
+  // Xlib ends the process when its connection breaks; this ends the run as the close button
+  // does instead, so that what the run holds is written first.
+  void keepRunWhenDisplayLost();
+  static void displayLost(void* screen);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -84,6 +89,7 @@ class SdlScreen : public Display, public ScreenHost, public Keyboard {
   bool videoStarted_ = false;
   bool headless_ = false;
   bool quitRequested_ = false;
+  bool displayLost_ = false;
   KeyQueue keys_;
   std::optional<std::pair<int, int>> pointer_;
   std::string title_ = "TALVOR";

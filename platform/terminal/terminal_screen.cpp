@@ -140,6 +140,17 @@ void TerminalScreen::open() {
     throw DisplayUnavailable{std::string("cannot use the terminal ") + (type ? type : "(no TERM)")};
   }
   set_term(screen_);
+  // A terminal that cannot place the cursor (TERM=dumb) would show nothing at all while the
+  // program ran on unseen.
+  const char* placeCursor = tigetstr(const_cast<char*>("cup"));
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    giveBackSignals();
+    throw DisplayUnavailable{std::string("the terminal ") + (type ? type : "(no TERM)") +
+                             " cannot place the cursor; set TERM to the terminal's type"};
+  }
   prepareFaultRestore();
   cbreak();
   noecho();

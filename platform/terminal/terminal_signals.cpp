@@ -22,7 +22,9 @@ char faultRestore[256] = {};
 std::size_t faultRestoreLength = 0;
 
 constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// SIGQUIT (Ctrl-Backslash) ends the process at once as a fault does, and needs the terminal
+// back as much.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 struct sigaction previousActions[NSIG];
 
 // Only async-signal-safe calls: put the terminal back as it was.
@@ -38,8 +40,10 @@ void onStopSignal(int signal, siginfo_t* info, void*) {
   // Ctrl-C in the command shell is the shell's business, as with system(); a SIGINT sent by
   // another program is a stop signal as any other.
   if (signal == SIGINT && shellRunning && info != nullptr && info->si_code == SI_KERNEL) return;
+  // A closed terminal hangs up twice, once from the shell and once from the terminal's driver.
+  if (signal == SIGHUP && stopSignal != 0) return;
   if (stopSignal != 0) {
-    // A second signal ends the process at once, with the terminal put back first.
+    // A second stop asked for ends the process at once, with the terminal put back first.
     restoreTerminal();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -64,13 +68,30 @@ void install(int signal, void (*handler)(int, siginfo_t*, void*)) {
   ::sigaction(signal, &action, &previousActions[signal]);
 }
 
-void addCapability(const char* name) {
-  const char* text = tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+bool present(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+void addText(const char* text) {
+  if (text == nullptr) return;
   const std::size_t length = std::strlen(text);
   if (faultRestoreLength + length >= sizeof faultRestore) return;
   std::memcpy(faultRestore + faultRestoreLength, text, length);
   faultRestoreLength += length;
+}
+
+void addCapability(const char* name) {
+  const char* text = tigetstr(name);
+  if (present(text)) addText(text);
+}
+
+// The mouse's reports off, as curses turns them off on an xterm-like terminal: by its XM,
+// else by xterm's own sequence. Left on, every click would type into the shell.
+void addMouseOff() {
+  const char* mouse = tigetstr("kmous");
+  if (!present(mouse) || std::strncmp(mouse, "\033[", 2) != 0) return;
+  const char* reports = tigetstr("XM");
+  addText(tiparm(present(reports) ? reports : "\033[?1000%?%p1%{1}%=%th%el%;", 0));
 }
 
 }  // namespace
@@ -90,6 +111,7 @@ void giveBackSignals() {
 
 void prepareFaultRestore() {
   faultRestoreLength = 0;
+  addMouseOff();
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) addCapability(name);
 }
 

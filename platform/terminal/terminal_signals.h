@@ -1,5 +1,5 @@
 // The signals while the terminal front end has the terminal: SIGTERM, SIGHUP and SIGINT ask
-// the program to stop; a fault puts the terminal back before it takes its course.
+// the program to stop; a fault or SIGQUIT puts the terminal back before it takes its course.
 #pragma once
 
 #include <termios.h>
