@@ -44,7 +44,7 @@ void blankPromptRows(Console& console) {
 
 std::vector<NamedChannel> namedChannels(const std::string& contents) {
   std::vector<NamedChannel> found;
-  for (const std::string& line : splitLines(contents)) {
+  for (const std::string& line : splitLines(std::string(withoutByteOrderMark(contents)))) {
     std::size_t comma = std::string::npos;
     std::size_t firstComma = std::string::npos;
     std::size_t commas = 0;

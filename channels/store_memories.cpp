@@ -67,8 +67,15 @@ void pauseOnMessage(Program& program, const std::string& message) {
 }
 
 void storeSingleChannel(Program& program, bool& storeStarted) {
-  storeChannel(program, workingChannel(program), storeStarted, 0);
+  const ChannelRecord channel = workingChannel(program);
+  const bool stored = storeChannel(program, channel, storeStarted, 0);
   endStore(program);
+  if (stored) return;
+  // The form goes on to the next channel: this one never reached the receiver.
+  Console& console = program.console;
+  console.blankRow(25);
+  console.printAt(25, 15, "RADIO LOST- CHANNEL " + channel.channelText + " NOT STORED");
+  console.pauseOrKey(2);
 }
 
 // Where a broken block store stopped: the memory its bytes had reached, and the first channel
@@ -135,7 +142,7 @@ StoreBreak loadChannelFile(Program& program, bool& storeStarted) {
   showWorking(program, start);
   long moves = 0;
   std::optional<SortProgress> progress(std::in_place, program, contents);
-  const SortedChannelFile sorted = sortChannelFile(contents, [&] {
+  const SortedChannelFile sorted = sortChannelFile(withoutByteOrderMark(contents), [&] {
     // The mark walks on while a long file is sorted; the screen is presented meanwhile.
     showWorking(program, columnAfter(start, ++moves));
     progress->update();

@@ -1,5 +1,7 @@
 #include "display/link_notices.h"
 
+#include <algorithm>
+
 #include "display/standing_message.h"
 
 namespace talvor {
@@ -99,8 +101,16 @@ bool linkNoticeStands(const Program& program, int row) {
 
 void showLinkLost(Program& program) {
   DisplayState& display = program.display;
-  printKeepingCursor(program.console, display.noticeRow, display.noticeColumn,
-                     lostMessage(program, display.noticeColumn));
+  std::string text = lostMessage(program, display.noticeColumn);
+  // A standing message on the row would show through past the end of this one; it is drawn
+  // again once the device is back.
+  if (display.standingRow == display.noticeRow) {
+    const int end =
+        std::min(display.standingColumn + static_cast<int>(display.standingText.size()), 81);
+    const int width = end - display.noticeColumn;
+    if (width > static_cast<int>(text.size())) text.resize(static_cast<std::size_t>(width), ' ');
+  }
+  printKeepingCursor(program.console, display.noticeRow, display.noticeColumn, text);
   display.lostShownRow = display.noticeRow;
   display.lostShownColumn = display.noticeColumn;
   display.lostShownAt = program.machine.clock.elapsed();

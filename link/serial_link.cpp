@@ -72,20 +72,14 @@ void SerialLink::keepTrying() {
   std::string error;
   if (!machine_.serial.open(device_, error)) return;
   lost_ = false;
-  if (endLineOwed_) {
-    endLineOwed_ = false;
-    // The receiver may be in the middle of a record, where "}" would be one more of its
-    // bytes: seven bytes 127 finish any record it has begun (the rest pass channels over),
-    // so the end line ends the store.
-    transmit(std::string(kRecordFinish, '\x7f') + "}\r");
-    SSLEEP(kQuerySettle);
-  }
+  if (endLineOwed_ && transmit("")) SSLEEP(kQuerySettle);
   tell(LinkNotice::reconnected);
 }
 
 void SerialLink::openBlockStore() {
   blockStoreOpen_ = true;
   blockStoreBroken_ = false;
+  blockStoreBegun_ = false;
 }
 
 void SerialLink::closeBlockStore() {
@@ -116,24 +110,61 @@ bool SerialLink::drained() {
 
 bool SerialLink::transmit(const std::string& bytes) {
   if (!open_) return true;
-  // Nothing goes to a device that has gone, and that is no matter of CTS.
-  if (!lineUp()) return false;
+  // Nothing goes to a device that has gone, and that is no matter of CTS. A block store begun
+  // meanwhile is broken: the rest of it would reach the device once back without its start.
+  if (!lineUp()) {
+    if (blockStoreOpen_) blockStoreBroken_ = true;
+    return false;
+  }
   // At most one request is ever unsent: one still held (dropping it did not reach it, as in an
   // adapter's own buffer) goes first, and none is queued behind it, or a receiver that comes
   // back would answer a stale flood of them.
   if (!drained()) {
-    if (!lost_ && notice_) notice_(LinkNotice::heldByCts);
+    if (!lost_) heldByCts();
     return false;
   }
+  if (endLineOwed_ && !sendOwedEndLine()) return false;
   machine_.serial.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The bytes are handed over once the transmitter has taken them all.
   if (!drained()) {
     if (lost_) return false;
     machine_.serial.discardOutput();
-    if (notice_) notice_(LinkNotice::heldByCts);
+    heldByCts();
     return false;
   }
+  if (blockStoreOpen_) blockStoreBegun_ = true;
   return true;
+}
+
+void SerialLink::heldByCts() {
+  // A byte dropped inside a block store would shift every later byte into the wrong
+  // memories: the store is broken there, as by a device that goes. Its end line is owed
+  // only to a receiver that has taken its start line; to any other it is a stray command.
+  if (blockStoreOpen_) {
+    blockStoreBroken_ = true;
+    if (blockStoreBegun_) endLineOwed_ = true;
+  }
+  if (notice_) notice_(LinkNotice::heldByCts);
+}
+
+bool SerialLink::sendOwedEndLine() {
+  endLineOwed_ = false;
+  // The receiver may be in the middle of a record, where "}" would be one more of its bytes:
+  // seven bytes 127 finish any record it has begun (the rest pass channels over), so the end
+  // line ends the store.
+  const std::string endLine = std::string(kRecordFinish, '\x7f') + "}\r";
+  machine_.serial.write(reinterpret_cast<const std::uint8_t*>(endLine.data()), endLine.size());
+  if (drained()) return true;
+  // Still owed, whether CTS held it or the device went with it; a store begun behind it
+  // cannot go either.
+  endLineOwed_ = true;
+  if (!lost_) {
+    machine_.serial.discardOutput();
+    heldByCts();
+  } else if (blockStoreOpen_) {
+    blockStoreBroken_ = true;
+  }
+  return false;
 }
 
 bool SerialLink::sendCommand(const std::string& text) {

@@ -52,10 +52,11 @@ class SerialLink {
   // The elapsed time of the next attempt to open the device again (only while disconnected).
   double nextAttemptAt() const { return nextAttempt_; }
 
-  // A block store is open from its start line to its end line. A device that goes meanwhile
-  // breaks it: the receiver has lost bytes, so whatever followed would land in the wrong
-  // memories. The link then owes the receiver the end line, and sends it as soon as the device
-  // is back, before anything else (the wake-up's commands would otherwise be stored).
+  // A block store is open from its start line to its end line. A device that goes meanwhile,
+  // or a byte dropped because CTS held the line, breaks it: the receiver has lost bytes, so
+  // whatever followed would land in the wrong memories. The link then owes the receiver the
+  // end line, and sends it as soon as the line takes bytes again, before anything else (the
+  // wake-up's commands would otherwise be stored).
   void openBlockStore();
   // True once the open block store has been broken: its sender stops there.
   bool blockStoreBroken() const { return blockStoreBroken_; }
@@ -99,6 +100,11 @@ class SerialLink {
   // The part of a wait of `remaining` seconds until the next attempt to open the device.
   double untilNextAttempt(double remaining);
   bool transmit(const std::string& bytes);
+  // A send dropped because CTS held the line too long.
+  void heldByCts();
+  // The end line of a broken block store, before anything else goes out; false when the
+  // line did not take it (it stays owed).
+  bool sendOwedEndLine();
   // Waits until the port has sent everything; false when the line stood still too long or
   // the device went.
   bool drained();
@@ -120,6 +126,8 @@ class SerialLink {
   double powerOnSentAt_ = -1;
   bool blockStoreOpen_ = false;
   bool blockStoreBroken_ = false;
+  // Some bytes of the open block store have gone out whole.
+  bool blockStoreBegun_ = false;
   bool endLineOwed_ = false;
 };
 

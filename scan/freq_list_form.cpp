@@ -117,14 +117,14 @@ void INSCFREQ(Program& program, ListScanAnswers& answers, std::string& units, Wo
     progress.reset();
     if (result.anyEntry) {
       working.show(result.passes);
-      if (!replaceListFile(program, scanPath, result.text)) return;
+      if (!replaceSortedListFile(program, scanPath, contents, result.text)) return;
       contents.swap(result.text);
       sorted = true;
     }
   }
 
   WaitIndicator wait(program);
-  workFile.write(workRecords(contents, headerGaveUnits && !sorted));
+  writeListWorkFile(program, workFile, workRecords(contents, headerGaveUnits && !sorted));
 }
 
 }  // namespace talvor

@@ -1,5 +1,8 @@
 #include "scan/list_preparation.h"
 
+#include "platform/file_store.h"
+#include "text/file_items.h"
+
 namespace talvor {
 
 namespace {
@@ -16,7 +19,10 @@ void fileMessage(Program& program, const std::string& text) {
 }  // namespace
 
 bool readListFile(Program& program, const std::string& path, std::string& contents) {
-  if (program.machine.files.read(path, contents)) return true;
+  if (program.machine.files.read(path, contents)) {
+    contents.erase(0, contents.size() - withoutByteOrderMark(contents).size());
+    return true;
+  }
   fileMessage(program, "FILE " + path + " CANNOT BE READ");
   return false;
 }
@@ -34,6 +40,23 @@ bool appendToListFile(Program& program, const std::string& path, std::string& co
 bool replaceListFile(Program& program, const std::string& path, const std::string& text) {
   if (program.machine.files.replace(path, text)) return true;
   fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
+  return false;
+}
+
+bool replaceSortedListFile(Program& program, const std::string& path, const std::string& before,
+                           const std::string& sorted) {
+  // The sort drops lines (entries of a frequency met again, lines it passes over): the file
+  // as it was is kept beside it first, and without that copy the file is not rewritten.
+  FileStore& files = program.machine.files;
+  if (files.replaceCopy(path + ".BAK", before, path) && files.replace(path, sorted)) return true;
+  fileMessage(program, "FILE " + path + " CANNOT BE WRITTEN");
+  return false;
+}
+
+bool writeListWorkFile(Program& program, WorkFile& workFile, const std::string& records) {
+  // Without it the scan has nothing to step through and ends: the operator is told why.
+  if (workFile.write(records)) return true;
+  fileMessage(program, "FILE " + workFile.name() + " CANNOT BE WRITTEN");
   return false;
 }
 

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "scan/work_file.h"
 #include "state/program.h"
 
 namespace talvor {
 
-// The whole file; false (after saying so) when it cannot be read.
+// The whole file, without a byte order mark at its start; false (after saying so) when it
+// cannot be read.
 bool readListFile(Program& program, const std::string& path, std::string& contents);
 
 // `contents` (the file as read) with `lines` added, written as the new file; `contents`
@@ -21,6 +23,14 @@ bool appendToListFile(Program& program, const std::string& path, std::string& co
 
 // The file replaced by `text` in one step; false (after saying so) when it cannot be.
 bool replaceListFile(Program& program, const std::string& path, const std::string& text);
+
+// The file replaced by its sorted text `sorted`, after the text it held, `before`, has been
+// kept as PATH.BAK; false (after saying so) when either cannot be written.
+bool replaceSortedListFile(Program& program, const std::string& path, const std::string& before,
+                           const std::string& sorted);
+
+// The work file written with `records`; false (after saying so) when it cannot be.
+bool writeListWorkFile(Program& program, WorkFile& workFile, const std::string& records);
 
 // "WORKING" on row 20, one column further each pass: 12 to 17, then 12 again.
 class WorkingIndicator {

@@ -292,7 +292,7 @@ void INSCLIST(Program& program, ListScanAnswers& answers, WorkFile& workFile) {
     progress.reset();
     if (sorted.anyEntry) {
       working.show(sorted.passes);
-      if (!replaceListFile(program, scanPath, sorted.text)) return;
+      if (!replaceSortedListFile(program, scanPath, contents, sorted.text)) return;
       contents.swap(sorted.text);
     }
   }
@@ -306,7 +306,7 @@ void INSCLIST(Program& program, ListScanAnswers& answers, WorkFile& workFile) {
     last = record;
     any = true;
   });
-  workFile.write(records);
+  writeListWorkFile(program, workFile, records);
   if (any) setWorkingChannel(program, last);
 }
 

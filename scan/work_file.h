@@ -25,6 +25,7 @@ class WorkFile {
   // Record n, counted from 1, filled with blanks past the end of the file.
   std::string record(long n) const;
   void close();
+  const std::string& name() const { return name_; }
   void remove();
 
  private:

@@ -203,6 +203,22 @@ TEST(ChirpOut, WritesEachFrequencyToTheLastTenHertz) {
   EXPECT_TRUE(rows[3].starts_with("43,THREE,8.730270,")) << rows[3];
 }
 
+TEST(ChirpOut, ReadsTheFirstLineOfAFileBegunByAByteOrderMark) {
+  const std::string dir = makeTempDirectory("chirp-out-bom");
+  const FilesResult r = runSubcommand(files::chirpOutCommand,
+                                      {"chirp-out",
+                                       fileWith("MINE.TXT",
+                                                "\xEF\xBB\xBF"
+                                                "5,M,OFF,OFF,OFF,F,NONE,OFF,1,AM,6.0,7.1,FIVE\r\n"),
+                                       "--csv", dir + "/out.csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string csv;
+  ASSERT_TRUE(readFile(dir + "/out.csv", csv));
+  const std::vector<std::string> rows = linesOf(csv);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[1].starts_with("5,FIVE,7.100000,")) << rows[1];
+}
+
 TEST(ChirpOut, RefusesAFileWithoutChannels) {
   const std::string dir = makeTempDirectory("chirp-out-none");
   const FilesResult r =

@@ -83,4 +83,9 @@ float ItemReader::readNumber() {
   return textToNumber(item);
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return text;
+}
+
 }  // namespace talvor

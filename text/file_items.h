@@ -39,6 +39,10 @@ class ItemReader {
 // could be read whole into `contents`.
 bool readDataFile(FileStore& files, const std::string& name, std::string& contents);
 
+// The text without the UTF-8 byte order mark some editors put at the start of a file, which
+// would otherwise be read as the start of its first line.
+std::string_view withoutByteOrderMark(std::string_view text);
+
 // The lines of a text, each ended by CR LF, LF or a CR alone.
 std::vector<std::string> splitLines(const std::string& text);
 // The same lines one at a time, as views into the text with the offset each begins at, for

@@ -86,7 +86,7 @@ int chirpOutCommand(const Call& call) {
   std::map<int, std::pair<ChannelRecord, long>> channels;
   int lines = 0;
   int passedOver = 0;
-  forEachLine(bytes, [&](std::string_view line, std::size_t) {
+  forEachLine(withoutByteOrderMark(bytes), [&](std::string_view line, std::size_t) {
     if (trimBlanks(std::string(line)).empty()) return;
     ChannelRecord record;
     const int count = PARSER2(line, record);
