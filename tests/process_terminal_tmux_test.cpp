@@ -80,6 +80,15 @@ class TerminalFrontEnd : public ::testing::Test {
            "exec sleep 600\n";
   }
   pid_t programPid() const { return talvor::testing::programPid(dir); }
+  // SHELL typed at COMMAND>: true once the shell has the terminal under the notice.
+  static bool shellHasTheTerminal(TmuxSession& session) {
+    session.type("SHELL");
+    session.key("Enter");
+    return session.waitUntil([&] {
+      return session.terminalState() == "0 1\n" &&
+             session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
+    });
+  }
   void expectTerminalRestored(TmuxSession& session, int status) {
     const std::string exited = "EXITED " + std::to_string(status);
     ASSERT_TRUE(session.waitUntil([&] { return session.contains(exited); }))
@@ -131,12 +140,7 @@ TEST_F(TerminalFrontEnd, ShowsTheStatusScreenTakesKeysFollowsTheSizeAndRestores)
   EXPECT_TRUE(session.waitUntil(matches(screens[1]))) << joined(screenText(session));
 
   // The shell gets the terminal, with the notice, and gives it back.
-  session.type("SHELL");
-  session.key("Enter");
-  EXPECT_TRUE(session.waitUntil([&] {
-    return session.terminalState() == "0 1\n" &&
-           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
-  })) << joined(session.capture());
+  EXPECT_TRUE(shellHasTheTerminal(session)) << joined(session.capture());
   session.type("echo SHELL-RAN; exit");
   session.key("Enter");
   EXPECT_TRUE(session.waitUntil([&] {
@@ -199,12 +203,7 @@ TEST_F(TerminalFrontEnd, TheShellCommandFallsBackToTheSystemsShell) {
       dir, programScript(dir, kBin + "/talvor --terminal", " SHELL=/nonexistent/sh", true), 80, 30);
   ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
       << joined(session.capture()) << readText(dir + "/talvor.err");
-  session.type("SHELL");
-  session.key("Enter");
-  ASSERT_TRUE(session.waitUntil([&] {
-    return session.terminalState() == "0 1\n" &&
-           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
-  })) << joined(session.capture());
+  ASSERT_TRUE(shellHasTheTerminal(session)) << joined(session.capture());
   session.type("echo SHELL-$((1+1)); exit");
   session.key("Enter");
   EXPECT_TRUE(session.waitUntil([&] {
@@ -224,12 +223,7 @@ TEST_P(StopDuringShell, EndsTheShellAndTheProgramAtOnce) {
   TmuxSession session(dir, sessionScript(), 80, 30);
   ASSERT_TRUE(session.waitUntil([&] { return session.contains("COMMAND>"); }))
       << joined(session.capture()) << readText(dir + "/talvor.err");
-  session.type("SHELL");
-  session.key("Enter");
-  ASSERT_TRUE(session.waitUntil([&] {
-    return session.terminalState() == "0 1\n" &&
-           session.contains("TYPE <EXIT> AT THE PROMPT TO RETURN TO TALVOR");
-  })) << joined(session.capture());
+  ASSERT_TRUE(shellHasTheTerminal(session)) << joined(session.capture());
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(::kill(programPid(), GetParam()), 0);
   ASSERT_TRUE(session.waitUntil([&] { return session.contains("EXITED 0"); }, 10))
