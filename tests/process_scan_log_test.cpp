@@ -11,6 +11,7 @@
 
 #include "records/scan_log_file.h"
 #include "scan/scan_log.h"
+#include "support/process_support.h"
 #include "support/script_support.h"
 
 namespace talvor::testing {
@@ -20,19 +21,12 @@ namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(TALVOR_SOURCE_DIR) / "tests" / "scripts" / "scan_log";
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
-
 std::map<std::string, std::string> fixturesOf(const std::string& name) {
   std::map<std::string, std::string> files;
   const fs::path folder = kScripts / (name + ".files");
   if (fs::is_directory(folder))
     for (const auto& entry : fs::directory_iterator(folder))
-      files[entry.path().filename().string()] = readAll(entry.path());
+      files[entry.path().filename().string()] = readText(entry.path());
   return files;
 }
 
@@ -43,9 +37,9 @@ TEST_P(ScanLogScript, LeavesTheRowsExpected) {
   options.logDirectory = "log";
   const std::string name = GetParam();
   const ScriptResult result =
-      runScript(readAll(kScripts / (name + ".script")), fixturesOf(name), options);
+      runScript(readText(kScripts / (name + ".script")), fixturesOf(name), options);
   EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(result.out, readAll(kScripts / (name + ".out")));
+  EXPECT_EQ(result.out, readText(kScripts / (name + ".out")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScanLogScript,
@@ -61,7 +55,7 @@ TEST(ScanLog, ARowAfterATornRowStartsOnALineOfItsOwn) {
   files["scanlog-20000101.csv"] = header + "\n" + torn;
   runner::RunOptions options;
   options.logDirectory = ".";
-  const ScriptResult result = runScript(readAll(kScripts / "freq_special.script"), files, options);
+  const ScriptResult result = runScript(readText(kScripts / "freq_special.script"), files, options);
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   const std::string log = fileIn(result, "scanlog-20000101.csv");
   EXPECT_EQ(log.substr(0, header.size() + torn.size() + 2), header + "\n" + torn + "\n");
@@ -75,7 +69,7 @@ TEST(ScanLog, ARowAfterATornRowStartsOnALineOfItsOwn) {
 
 TEST(ScanLog, NothingIsWrittenWithoutTheOption) {
   const ScriptResult result =
-      runScript(readAll(kScripts / "freq_special.script"), fixturesOf("freq_special"));
+      runScript(readText(kScripts / "freq_special.script"), fixturesOf("freq_special"));
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_FALSE(fs::exists(fs::path(result.directory) / "log"));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/process_support.h"
 #include "tests/support/script_support.h"
 
 namespace talvor::testing {
@@ -14,13 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(TALVOR_SOURCE_DIR) / "tests" / "scripts" / "recording";
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
 
 class RecordingScript : public ::testing::TestWithParam<std::string> {};
 
@@ -31,14 +25,14 @@ TEST_P(RecordingScript, RecordsWhatItSays) {
   fixtures.replace_extension(".files");
   if (fs::is_directory(fixtures))
     for (const auto& entry : fs::directory_iterator(fixtures))
-      files[entry.path().filename().string()] = readAll(entry.path());
+      files[entry.path().filename().string()] = readText(entry.path());
   runner::RunOptions options;
   options.recording.directory = "rec";
-  const ScriptResult result = runScript(readAll(script), files, options);
+  const ScriptResult result = runScript(readText(script), files, options);
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   fs::path golden = script;
   golden.replace_extension(".out");
-  EXPECT_EQ(result.out, readAll(golden));
+  EXPECT_EQ(result.out, readText(golden));
 }
 
 std::vector<std::string> scriptNames() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/process_support.h"
 #include "support/script_support.h"
 #include "tools/files_activity.h"
 #include "tools/files_peaks.h"
@@ -22,13 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kNight = fs::path(TALVOR_SOURCE_DIR) / "docs" / "band-night";
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
 
 int runFiles(int (*command)(const files::Call&), std::vector<std::string> args, std::string& out,
              std::string& err) {
@@ -48,7 +42,7 @@ class BandNight : public ::testing::Test {
   static void SetUpTestSuite() {
     runner::RunOptions options;
     options.sweepsDirectory = "sweeps";
-    night_ = new ScriptResult(runScript(readAll(kNight / "sweeps.script"), {}, options));
+    night_ = new ScriptResult(runScript(readText(kNight / "sweeps.script"), {}, options));
   }
   static void TearDownTestSuite() {
     delete night_;
@@ -167,8 +161,8 @@ TEST(RecordPictures, AnOutputThatIsAnInputOrTheOtherOutputIsRefused) {
     EXPECT_EQ(runFiles(c.command, c.args, out, err), 1) << c.args.back();
     EXPECT_NE(err.find(c.complaint), std::string::npos) << err;
   }
-  EXPECT_EQ(readAll(sweeps), sweepRows);
-  EXPECT_EQ(readAll(log), logRows);
+  EXPECT_EQ(readText(sweeps), sweepRows);
+  EXPECT_EQ(readText(log), logRows);
   EXPECT_FALSE(fs::exists(picture));
   fs::remove_all(dir);
 }
@@ -198,7 +192,7 @@ TEST(RecordPictures, APictureReplacesOnlyAPlainFileAndKeepsALink) {
             0)
       << err;
   EXPECT_TRUE(fs::is_symlink(dir / "latest.png"));
-  EXPECT_EQ(readAll(dir / "night.png").substr(1, 3), "PNG");
+  EXPECT_EQ(readText(dir / "night.png").substr(1, 3), "PNG");
   EXPECT_FALSE(fs::exists(dir / "latest.png.tmp"));
   EXPECT_FALSE(fs::exists(dir / "night.png.tmp"));
   fs::remove_all(dir);

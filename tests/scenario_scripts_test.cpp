@@ -9,19 +9,13 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/process_support.h"
 #include "tests/support/script_support.h"
 
 namespace talvor::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
 
 class ScenarioScript : public ::testing::TestWithParam<std::string> {};
 
@@ -32,19 +26,19 @@ TEST_P(ScenarioScript, RunsToItsEnd) {
   fixtures.replace_extension(".files");
   if (fs::is_directory(fixtures)) {
     for (const auto& entry : fs::directory_iterator(fixtures)) {
-      files[entry.path().filename().string()] = readAll(entry.path());
+      files[entry.path().filename().string()] = readText(entry.path());
     }
   }
-  ScriptResult result = runScript(readAll(script), files);
+  ScriptResult result = runScript(readText(script), files);
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   fs::path golden = script;
   golden.replace_extension(".out");
   if (fs::exists(golden)) {
-    EXPECT_EQ(result.out, readAll(golden));
+    EXPECT_EQ(result.out, readText(golden));
   }
   fs::path kept = script;
   kept.replace_extension(".kept");
-  std::istringstream names(fs::exists(kept) ? readAll(kept) : "");
+  std::istringstream names(fs::exists(kept) ? readText(kept) : "");
   for (std::string name; std::getline(names, name);) {
     ASSERT_TRUE(files.count(name)) << name << " is not among the script's files";
     EXPECT_EQ(fileIn(result, name), files[name]) << name << " was changed";
